@@ -1,0 +1,77 @@
+#include "engine/media/Image.h"
+
+#include <SDL_image.h>
+
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+/// The codecs start themselves on first use, but not safely from two threads at once.
+void startCodecs() {
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
+}
+
+}  // namespace
+
+Image::Image(SDL_Surface* surface) : surface_(surface, SDL_FreeSurface) {}
+
+Image::Image(int width, int height)
+    : Image(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {}
+
+std::optional<Image> Image::adopt(SDL_Surface* surface) {
+    if (!surface) return {};
+    const Image source(surface);
+    const bool mayShowThrough =
+        surface->format->Amask || surface->format->palette || SDL_HasColorKey(surface);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(
+        surface, mayShowThrough ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0);
+    if (!converted) return {};
+    return Image(converted);
+}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    startCodecs();
+    return adopt(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+}
+
+std::optional<Image> Image::load(const std::filesystem::path& path) {
+    const auto bytes = readFile(path);
+    return bytes ? decode(*bytes) : std::nullopt;
+}
+
+bool Image::save(const std::filesystem::path& path) const {
+    startCodecs();
+    constexpr int kJpegQuality = 92;
+    const bool jpeg = path.extension() == ".jpg" || path.extension() == ".jpeg";
+    return (jpeg ? IMG_SaveJPG(surface(), path.c_str(), kJpegQuality)
+                 : IMG_SavePNG(surface(), path.c_str())) == 0;
+}
+
+int Image::width() const {
+    return surface_->w;
+}
+
+int Image::height() const {
+    return surface_->h;
+}
+
+bool Image::isOpaque() const {
+    return surface_->format->Amask == 0;
+}
+
+Color Image::pixel(int x, int y) const {
+    Color color;
+    SDL_GetRGBA(row(y)[x], surface_->format, &color.r, &color.g, &color.b, &color.a);
+    return color;
+}
+
+void Image::setPixel(int x, int y, Color color) {
+    row(y)[x] = std::uint32_t{color.a} << 24 | color.r << 16 | color.g << 8 | color.b;
+}
+
+std::uint32_t* Image::row(int y) const {
+    return static_cast<std::uint32_t*>(surface_->pixels) + y * (surface_->pitch / 4);
+}
+
+}  // namespace engine

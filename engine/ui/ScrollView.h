@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/Widget.h"
+
+namespace engine {
+
+/// A window, placed by its bottom-left corner, onto taller content. It clips, flings and bounces, and
+/// cancels a child's press once it drags. Disabling it stops the dragging, not its children.
+class ScrollView : public Widget {
+public:
+    explicit ScrollView(Size size);
+
+    /// The parent of everything that scrolls.
+    Node& content() { return *content_; }
+    /// Makes the content that high, but no lower than the view, and shows its top.
+    void setContentHeight(float height);
+
+    /// The content's y in the view: 0 with its bottom in sight, negative above that, positive past it.
+    float offset() const { return content_->y(); }
+    void setOffset(float offset);
+    /// Glides to a place between 0, the top, and 100, the bottom.
+    void scrollToPercent(float percent, float seconds);
+    /// Ends a fling where it is.
+    void stopFling();
+
+    /// Shows a bar at the right edge while the content moves.
+    void setScrollBar(float width, float inset, Color color);
+    void setScrollListener(std::function<void()> listener) { listener_ = std::move(listener); }
+
+protected:
+    virtual void onScrolled() {}
+    void onTouch(const Touch& touch) override;
+    bool stealsTouch(const Touch& touch) const override;
+    void update(float seconds) override;
+
+private:
+    struct Glide {
+        float from;
+        float to;
+        float duration;
+        float time = 0;
+    };
+
+    float topOffset() const { return height() - content_->height(); }
+    /// How far the content is pulled beyond either end, with the sign of the offset.
+    float overshoot() const { return offset() - std::clamp(offset(), topOffset(), 0.f); }
+    void coast(float seconds);
+    void showScrollBar();
+
+    Node* content_;
+    ColorLayer* bar_ = nullptr;
+    float barInset_ = 0;
+    int barOpacity_ = 0;
+    std::function<void()> listener_;
+
+    bool held_ = false;
+    float draggedThisFrame_ = 0;
+    float velocity_ = 0;
+    std::optional<Glide> glide_;
+};
+
+}  // namespace engine
