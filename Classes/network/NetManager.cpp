@@ -1,0 +1,66 @@
+#include "network/NetManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+constexpr const char* kContentType = "Content-Type: application/x-www-form-urlencoded; charset=utf-8";
+
+std::string baseUrl;
+
+bool isBaseUrl(std::string_view url) {
+    if (!url.starts_with("http://") && !url.starts_with("https://")) return false;
+    const auto rest = url.substr(url.find("//") + 2);
+    if (rest.empty() || rest.front() == '/' || rest.front() == ':') return false;
+    return std::ranges::none_of(rest, [](unsigned char c) { return c <= ' ' || c == '?' || c == '#'; });
+}
+
+std::string formBody(std::initializer_list<NetManager::Field> fields) {
+    std::string body;
+    for (const auto& [key, value] : fields) {
+        if (!body.empty()) body += '&';
+        body.append(key).append("=").append(value);
+    }
+    return body;
+}
+}  // namespace
+
+void NetManager::setBaseUrl(std::string url) {
+    if (!isBaseUrl(url)) {
+        throw std::invalid_argument("the server's URL must look like http://host:port/, not \"" + url + '"');
+    }
+    if (!url.ends_with('/')) url += '/';
+    baseUrl = std::move(url);
+}
+
+NetManager::NetManager(NetManagerDelegate& delegate)
+    : delegate_(delegate), lifetime_(std::make_shared<char>()) {}
+
+void NetManager::execute(std::string_view path, std::initializer_list<Field> fields) {
+    try {
+        httpPost(baseUrl + std::string(path), formBody(fields));
+    } catch (...) {
+        delegate_.onFail();
+    }
+}
+
+void NetManager::stopResponseCallBack() {
+    if (!transfers_.empty()) transfers_.back().cancel();
+}
+
+void NetManager::httpPost(std::string url, std::string body) {
+    std::erase_if(transfers_, [](const auto& transfer) { return !transfer.pending(); });
+    transfers_.push_back(engine::HttpClient::instance().send(
+        {engine::HttpRequest::Method::Post, std::move(url), {kContentType}, std::move(body)},
+        [this](const engine::HttpResponse& response) { onHttpRequestCompleted(response); }));
+}
+
+void NetManager::onHttpRequestCompleted(const engine::HttpResponse& response) {
+    const std::weak_ptr<void> lifetime = lifetime_;
+    try {
+        if (!response.succeeded) return delegate_.onFail();
+        delegate_.onSuccess(response.body);
+    } catch (...) {
+        if (!lifetime.expired()) delegate_.onFail();
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "network/NetManager.h"
+
+class Reply;
+
+/// The codes that a procedure's listener tells apart. Any other refusal reaches it unchanged.
+namespace ResultCode {
+constexpr int kNoReply = -999;  ///< No answer, or none that makes sense.
+constexpr int kNickNameTaken = -100;
+constexpr int kTooFewCoinsToContinue = -100;
+constexpr int kTooFewCoins = -200;  ///< For a nickname change or a costume draw.
+constexpr int kNotFirstInstall = -300;
+constexpr int kNoCostumeGranted = 1;
+}  // namespace ResultCode
+
+/// The skeleton of every server procedure: post a form, check the reply's result, hand the reply on.
+/// No reply reaches a destroyed procedure, and a listener may destroy it from inside either of its calls.
+class ProcedureBase : private NetManagerDelegate {
+public:
+    NetManager netManager{*this};
+
+protected:
+    using Field = NetManager::Field;
+
+    virtual ~ProcedureBase() = default;
+
+    static std::string gamePath(std::string_view file);
+    static Field encoded(std::string_view key, std::string_view value);
+    /// Goes as it is, but for "%" and "&".
+    static Field raw(std::string_view key, std::string_view value);
+
+    void post(std::string_view path, std::initializer_list<Field> fields = {});
+
+private:
+    /// Writes the reply into the holders and, last of all, tells the listener.
+    virtual void succeed(const Reply& reply) = 0;
+    virtual void fail(int code) = 0;
+    virtual void refuse(int code, const Reply&) { fail(code); }
+
+    void onSuccess(const std::string& json) final;
+    void onFail() final;
+};
+
+/// A server procedure that reports to a `Delegate`.
+template <class Delegate>
+class Procedure : public ProcedureBase {
+public:
+    explicit Procedure(Delegate* listener = nullptr) : delegate(listener) {}
+
+    /// While it is null, replies still update the holders.
+    Delegate* delegate;
+
+protected:
+    template <class... Values>
+    void tell(void (Delegate::*operation)(Values...), Values... values) {
+        if (delegate) (delegate->*operation)(values...);
+    }
+};

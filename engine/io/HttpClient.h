@@ -1,0 +1,74 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct HttpRequest {
+    enum class Method { Get, Post };
+
+    Method method = Method::Get;
+    std::string url;
+    std::vector<std::string> headers;  ///< Whole lines: "Name: value".
+    std::string body;
+};
+
+struct HttpResponse {
+    bool succeeded = false;  ///< The whole body arrived, with a status of 2xx.
+    std::string body;        ///< Empty after a failure.
+};
+
+struct HttpJob;
+
+/// Move-only claim on a reply: cancel() or destruction means that the callback is never called.
+/// The request itself still goes through.
+class HttpTransfer {
+public:
+    HttpTransfer() = default;
+    HttpTransfer(HttpTransfer&&) noexcept = default;
+    HttpTransfer& operator=(HttpTransfer&& other) noexcept;
+    ~HttpTransfer() { cancel(); }
+
+    void cancel();
+    /// Whether the callback is still to be called.
+    bool pending() const;
+
+private:
+    friend class HttpClient;
+
+    std::weak_ptr<HttpJob> job_;
+};
+
+/// Runs each http or https request on a thread of its own. It is used, and answers, on the main thread.
+class HttpClient {
+public:
+    static constexpr std::chrono::seconds kConnectTimeout{10};
+    static constexpr std::chrono::seconds kTotalTimeout{30};
+    static constexpr size_t kMaxBodySize = 8 << 20;
+
+    static HttpClient& instance();
+
+    [[nodiscard]] HttpTransfer send(HttpRequest request, std::function<void(const HttpResponse&)> onReply);
+    /// Transfers whose reply has not been posted to the main queue yet.
+    int inFlight() const;
+    /// Breaks off every transfer at once and drops every reply not yet delivered.
+    void abandonAll();
+    /// Holds for the requests sent from now on.
+    void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
+
+private:
+    HttpClient();
+    ~HttpClient();
+
+    void deliver(const std::shared_ptr<HttpJob>& job);
+
+    std::vector<std::shared_ptr<HttpJob>> jobs_;
+    std::chrono::milliseconds connectTimeout_ = kConnectTimeout;
+    std::chrono::milliseconds totalTimeout_ = kTotalTimeout;
+};
+
+}  // namespace engine

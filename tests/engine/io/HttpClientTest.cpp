@@ -1,0 +1,87 @@
+#include "engine/io/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/ScriptedPeer.h"
+
+namespace engine {
+namespace {
+using namespace std::chrono_literals;
+
+HttpResponse get(const std::string& url) {
+    HttpResponse response{.body = "no reply"};
+    const auto transfer =
+        HttpClient::instance().send({.url = url}, [&](const auto& reply) { response = reply; });
+    deliverReplies();
+    EXPECT_FALSE(transfer.pending());
+    return response;
+}
+
+HttpTransfer sendUnheard(const ScriptedPeer& peer) {
+    return HttpClient::instance().send({.url = peer.url()},
+                                       [](const auto&) { ADD_FAILURE() << "called back"; });
+}
+
+std::string redirectTo(const std::string& url) {
+    return ScriptedPeer::http("", 302, "Location: " + url + "\r\n");
+}
+
+TEST(HttpClientTest, FollowsRedirectsAndKeepsEveryByte) {
+    const std::string bytes("a\0\xff", 3);
+    const ScriptedPeer target(ScriptedPeer::http(bytes));
+    const ScriptedPeer signpost(redirectTo(target.url()));
+    const auto response = get(signpost.url());
+    EXPECT_TRUE(response.succeeded);
+    EXPECT_EQ(response.body, bytes);
+}
+
+TEST(HttpClientTest, SpeaksNothingButHttp) {
+    ScriptedPeer target;
+    const auto gopher = "gopher" + target.url().substr(4) + "_x%0D%0A";
+    const ScriptedPeer signpost(redirectTo(gopher));
+    EXPECT_FALSE(get(gopher).succeeded);
+    EXPECT_FALSE(get(signpost.url()).succeeded);
+    EXPECT_TRUE(target.requests().empty());
+}
+
+TEST(HttpClientTest, LimitsTheBodySize) {
+    ScriptedPeer peer(ScriptedPeer::http(std::string(HttpClient::kMaxBodySize, 'x')));
+    EXPECT_TRUE(get(peer.url()).succeeded);
+    peer.answerWith(ScriptedPeer::http(std::string(HttpClient::kMaxBodySize + 1, 'x')));
+    EXPECT_FALSE(get(peer.url()).succeeded);
+}
+
+TEST(HttpClientTest, ReachesLoopbackWithoutTheProxy) {
+    ScriptedPeer proxy, peer;
+    setenv("http_proxy", proxy.url().c_str(), 1);
+    EXPECT_TRUE(get(peer.url()).succeeded);
+    unsetenv("http_proxy");
+    EXPECT_TRUE(proxy.requests().empty());
+}
+
+TEST(HttpClientTest, ATransferGivenUpStillGoesThroughButIsNotHeard) {
+    ScriptedPeer peer;
+    sendUnheard(peer).cancel();
+    auto transfer = sendUnheard(peer);
+    EXPECT_TRUE(transfer.pending());
+    transfer = sendUnheard(peer);
+    while (HttpClient::instance().inFlight() > 0) std::this_thread::yield();
+    transfer = {};  // Its reply is already in the queue.
+    deliverReplies();
+    EXPECT_EQ(peer.requests().size(), 3u);
+}
+
+TEST(HttpClientTest, AbandoningDoesNotWaitForASilentServer) {
+    ScriptedPeer peer(ScriptedPeer::kSilence);
+    const auto transfer = sendUnheard(peer);
+    while (peer.requests().empty()) std::this_thread::yield();
+
+    const auto start = std::chrono::steady_clock::now();
+    HttpClient::instance().abandonAll();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 800ms);
+    EXPECT_FALSE(transfer.pending());
+    deliverReplies();
+}
+
+}  // namespace
+}  // namespace engine
