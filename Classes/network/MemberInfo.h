@@ -7,6 +7,8 @@
 /// The member's account and the game's settings, as the server last reported them.
 struct MemberInfo {
     static constexpr int kLastCostume = 12;
+    /// The costume with an extra life.
+    static constexpr int kArmour = 8;
     static constexpr const char* kSpeedKey = "UDKey_CharacterSpeed";
 
     /// Costume 0 is always owned.

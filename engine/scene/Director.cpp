@@ -55,6 +55,7 @@ void Director::replaceScene(Scene* scene, float fadeSeconds) {
 void Director::runFrame(float seconds, Drawing drawing) {
     if (!animating_) return;
     seconds = std::min(seconds, kLongestFrameSeconds);
+    if (!scene_) changeScene();
     hostAnswers_.drain();
     if (!paused_ && scene_) {
         runActions(seconds);
@@ -125,6 +126,12 @@ void Director::draw() {
 
 Image Director::screenshot() {
     draw();
+    return view_->canvas().capture();
+}
+
+Image Director::portrait(Node& node) {
+    view_->canvas().begin(view_->pixelsPerUnit());
+    node.render(view_->canvas(), {});
     return view_->canvas().capture();
 }
 

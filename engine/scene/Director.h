@@ -74,6 +74,8 @@ public:
     void runFrame(float seconds, Drawing drawing = Drawing::On);
     /// Draws the present state and returns its pixels.
     Image screenshot();
+    /// Draws one node alone on black, as if its parent were the scene.
+    Image portrait(Node& node);
 
 private:
     struct Fade {

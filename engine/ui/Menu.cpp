@@ -18,6 +18,10 @@ MenuItem* MenuItem::create(const std::string& normal, const std::string& pressed
     return make<MenuItem>(Sprite::create(normal), Sprite::create(pressed), std::move(callback));
 }
 
+MenuItem* MenuItem::create(const std::string& stem, std::function<void()> callback) {
+    return create(stem + "_n.png", stem + "_s.png", std::move(callback));
+}
+
 void MenuItem::setPressed(bool pressed) {
     normal_->setVisible(!pressed);
     pressed_->setVisible(pressed);

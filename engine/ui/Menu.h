@@ -11,6 +11,8 @@ public:
     MenuItem(Sprite* normal, Sprite* pressed, std::function<void()> callback);
     static MenuItem* create(const std::string& normal, const std::string& pressed,
                             std::function<void()> callback);
+    /// From the pictures `stem`_n.png and `stem`_s.png.
+    static MenuItem* create(const std::string& stem, std::function<void()> callback);
 
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }

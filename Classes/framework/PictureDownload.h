@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/io/HttpClient.h"
+#include "engine/media/Picture.h"
+#include "engine/scene/Node.h"
+
+/// Fetches a picture and saves it among the downloads. Meanwhile it is a spinner, and after a failure a
+/// button that tries again. Once it is destroyed, no reply reaches it.
+class PictureDownload final : public engine::Node {
+public:
+    using Receiver = std::function<void(engine::Picture)>;
+
+    /// Starts at once, in the middle of `widget`, and scales the widget so that the picture covers
+    /// `shownSize`; a side of 0 stays unscaled.
+    static PictureDownload* addTo(engine::Node& widget, std::string url, engine::Size shownSize, Receiver receiver);
+    PictureDownload(std::string url, engine::Size shownSize, Receiver receiver);
+
+    void stopResponseCallBack() { transfer_.cancel(); }
+
+    /// The last part of the URL if that is a safe name for a file, else one made from the whole URL.
+    static std::string fileName(const std::string& url);
+
+private:
+    void init() override;
+    void start();
+    void onImageDownLoaded(const engine::HttpResponse& response);
+    void fail();
+
+    std::string url_;
+    engine::Size shownSize_;
+    Receiver receiver_;
+    engine::Node* spinner_ = nullptr;
+    engine::Node* retryMenu_ = nullptr;
+    engine::HttpTransfer transfer_;
+};
