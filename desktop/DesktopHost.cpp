@@ -21,12 +21,14 @@ constexpr int kOfferCoins = 10;
 constexpr auto kSimulationNote = "\n\n실제가 아닌 시뮬레이션이며,\n요금은 청구되지 않습니다.";
 
 void simulate(const std::string& title, const std::string& question, Dialog::Answer answer) {
-    Dialog::show({.title = title, .message = question + kSimulationNote, .cancel = "취소"}, std::move(answer));
+    Dialog::show({.title = title, .message = question + kSimulationNote, .cancel = "취소"},
+                 std::move(answer));
 }
 
 }  // namespace
 
-DesktopHost::DesktopHost(Options options) : options_(std::move(options)), memberId_(loadMemberId(options_.dataDir)) {}
+DesktopHost::DesktopHost(Options options)
+    : options_(std::move(options)), memberId_(loadMemberId(options_.dataDir)) {}
 
 void DesktopHost::requestPermissions() {
     Director::instance().hostAnswers().post(NativeJniEngineStart);
@@ -36,16 +38,18 @@ void DesktopHost::exitApp() {
     Director::instance().end();
 }
 
-void DesktopHost::showAlert(const std::string& title, const std::string& message, const std::string& firstButton,
-                            const std::string& secondButton, int tag) {
-    Dialog::show({title, message, firstButton, secondButton},
-                 [tag](bool confirmed) { confirmed ? NativeJniAlertDialogDone(tag) : NativeJniAlertDialogCancel(tag); });
+void DesktopHost::showAlert(const std::string& title, const std::string& message,
+                            const std::string& firstButton, const std::string& secondButton, int tag) {
+    Dialog::show({title, message, firstButton, secondButton}, [tag](bool confirmed) {
+        confirmed ? NativeJniAlertDialogDone(tag) : NativeJniAlertDialogCancel(tag);
+    });
 }
 
 void DesktopHost::showOffer(Offer offer) {
     const bool video = offer == Offer::RewardedVideo;
     const std::string name = video ? "동영상 광고" : "무료 충전소";
-    const auto question = fmt::format("{} {}코인을 받을까요?", video ? "동영상을 보고" : "미션을 마치고", kOfferCoins);
+    const auto question =
+        fmt::format("{} {}코인을 받을까요?", video ? "동영상을 보고" : "미션을 마치고", kOfferCoins);
     simulate(name, question, [name](bool earned) {
         if (earned) NativeJniOfferCoinUpdate(kOfferCoins, name);
     });

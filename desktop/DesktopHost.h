@@ -48,7 +48,6 @@ protected:
 private:
     Options options_;
     std::string memberId_;
-
 };
 
 }  // namespace desktop

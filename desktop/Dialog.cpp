@@ -21,7 +21,9 @@ constexpr float kSmallestFont = 9;
 
 /// A wrapped text, in smaller type if it would be higher than `room`.
 Label* paragraph(const std::string& text, const char* font, float size, float room) {
-    Label* label = Label::create(text, {.font = font, .size = size, .color = kInk, .align = Align::Centre, .dimensions = {kWidth - 48, 0}});
+    Label* label = Label::create(
+        text,
+        {.font = font, .size = size, .color = kInk, .align = Align::Centre, .dimensions = {kWidth - 48, 0}});
     while (label->height() > room && size > kSmallestFont) label->setFontSize(--size);
     label->setSize({label->width(), std::min(label->height(), room)});
     label->setClipsChildren(true);
@@ -44,7 +46,8 @@ Dialog::Dialog(const Content& content, Answer answer) : answer_(std::move(answer
     Label* title = paragraph(content.title, kDisplayFont, 26, height() / 8);
     Label* message = paragraph(content.message, kSystemFont, 19, height() / 2);
     const float titleRow = content.title.empty() ? 0 : title->height() + kTitleGap;
-    const Size panelSize{kWidth, std::max(kLowestPanel, kTopPadding + titleRow + message->height() + kButtonRow)};
+    const Size panelSize{kWidth,
+                         std::max(kLowestPanel, kTopPadding + titleRow + message->height() + kButtonRow)};
 
     Node* panel = add(make<NineSlice>("images/host/dialog_bg.png", panelSize), {.at = size().centre()});
     const Vec2 top{kWidth / 2, panelSize.height - kTopPadding};
@@ -59,14 +62,16 @@ Dialog::Dialog(const Content& content, Answer answer) : answer_(std::move(answer
 
 void Dialog::addButton(Node& menu, const std::string& text, bool confirms, float x) {
     const char* picture = confirms ? "images/host/dialog_confirm" : "images/host/dialog_cancel";
-    MenuItem* button = menu.add(MenuItem::create(picture, [this, confirms] { close(confirms); }), {.at = Vec2{x, 48}});
+    MenuItem* button =
+        menu.add(MenuItem::create(picture, [this, confirms] { close(confirms); }), {.at = Vec2{x, 48}});
     Label* label = Label::create(text, {.font = kDisplayFont, .size = 24, .color = kPaper});
     button->add(label, {.at = button->size().centre() + Vec2{0, 2},
                         .scale = std::min(1.f, (button->width() - 20) / label->width())});
 }
 
 void Dialog::close(bool confirmed) {
-    if (answer_) Director::instance().hostAnswers().post([answer = answer_, confirmed] { answer(confirmed); });
+    if (answer_)
+        Director::instance().hostAnswers().post([answer = answer_, confirmed] { answer(confirmed); });
     removeFromParent();
 }
 

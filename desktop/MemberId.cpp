@@ -18,7 +18,8 @@ std::string loadMemberId(const std::filesystem::path& dataDir) {
         std::string fresh;
         while (fresh.size() < kDigits) fresh += fmt::format("{:08x}", arc4random());
         std::filesystem::create_directories(dataDir);
-        if (!engine::replaceFile(file, fresh + "\n")) throw std::runtime_error("cannot write " + file.string());
+        if (!engine::replaceFile(file, fresh + "\n"))
+            throw std::runtime_error("cannot write " + file.string());
     }
     std::string id = engine::readFile(file).value_or("");
     if (id.ends_with('\n')) id.pop_back();

@@ -34,18 +34,27 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, Options o
                                     const std::function<void(CLI::App&)>& addOptions) {
     CLI::App app("Morvane, a prison escape in 24 stages. The mouse is your finger and Esc the back key.");
     app.set_version_flag("--version", "Morvane " MORVANE_VERSION);
-    app.add_option_function<std::string>("--frame", [&](const auto& text) { options.frame = parseFrame(text); },
-           "The window's size; 480x800 unless given")->type_name("WxH");
-    app.add_option("--data-dir", options.dataDir, "Where the settings, the member id and the local server's data are kept")
+    app.add_option_function<std::string>(
+           "--frame", [&](const auto& text) { options.frame = parseFrame(text); },
+           "The window's size; 480x800 unless given")
+        ->type_name("WxH");
+    app.add_option("--data-dir", options.dataDir,
+                   "Where the settings, the member id and the local server's data are kept")
         ->type_name("DIR");
-    auto* server = app.add_option("--server", options.server, "A game server to use instead of the local one")->type_name("URL");
-    app.add_option("--alphabet", options.alphabet, "The 64 symbols that requests are encoded with")->envname("MORVANE_ALPHABET");
+    auto* server = app.add_option("--server", options.server, "A game server to use instead of the local one")
+                       ->type_name("URL");
+    app.add_option("--alphabet", options.alphabet, "The 64 symbols that requests are encoded with")
+        ->envname("MORVANE_ALPHABET");
     app.add_option("--catalog", options.catalog, "The local server's notice, apps, ads and offers, as JSON")
-        ->type_name("FILE")->excludes(server);
-    app.add_option("--app-version", options.appVersion, "The version number that the server's update checks see")
-        ->check(CLI::TypeValidator<unsigned>(""))->type_name("N");
+        ->type_name("FILE")
+        ->excludes(server);
+    app.add_option("--app-version", options.appVersion,
+                   "The version number that the server's update checks see")
+        ->check(CLI::TypeValidator<unsigned>(""))
+        ->type_name("N");
     app.add_option("--package-name", options.packageName, "The package name that the server sees");
-    app.add_option("--notice-url", options.noticeUrl, "The page behind the lobby's notice button")->type_name("URL");
+    app.add_option("--notice-url", options.noticeUrl, "The page behind the lobby's notice button")
+        ->type_name("URL");
     if (addOptions) addOptions(app);
 
     try {

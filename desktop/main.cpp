@@ -14,7 +14,8 @@ namespace {
 
 void play(const desktop::Options& options) {
     const auto resources = resourcesBesideProgram();
-    if (!exists(resources / kSystemFont)) throw std::runtime_error("the resources are missing from " + resources.string());
+    if (!exists(resources / kSystemFont))
+        throw std::runtime_error("the resources are missing from " + resources.string());
 
     desktop::DesktopHost host(options);
     const auto localServer = desktop::connectToServer(options);
@@ -33,7 +34,8 @@ void play(const desktop::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    if (const auto options = desktop::parseOptions(argc, argv, {.dataDir = desktop::defaultDataDir()})) play(*options);
+    if (const auto options = desktop::parseOptions(argc, argv, {.dataDir = desktop::defaultDataDir()}))
+        play(*options);
 } catch (const std::exception& error) {
     std::fprintf(stderr, "morvane: %s\n", error.what());
     return 1;

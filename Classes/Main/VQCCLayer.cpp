@@ -30,7 +30,8 @@ VQEnvironment& environment() {
 }
 
 void playBackgroundMusic() {
-    if (environment().getIsBGM() && !VQUtils::isBackgroundMusicPlaying()) VQUtils::playBackgroundMusic(sound::kMusic, true);
+    if (environment().getIsBGM() && !VQUtils::isBackgroundMusicPlaying())
+        VQUtils::playBackgroundMusic(sound::kMusic, true);
 }
 
 void showTooFewCoins() {
@@ -59,10 +60,12 @@ void VQCCLayer::createBox2dWorld() {
     world.SetContactListener(&contactListener_);
     const b2BodyDef definition;
     b2Body* fence = world.CreateBody(&definition);
-    const Vec2 corners[] = {{width(), screen::banner()}, {0, screen::banner()}, {0, height()}, {width(), height()}};
+    const Vec2 corners[] = {
+        {width(), screen::banner()}, {0, screen::banner()}, {0, height()}, {width(), height()}};
     for (std::size_t i = 0; i < std::size(corners); ++i) {
         b2EdgeShape edge;
-        edge.SetTwoSided(physics::toMetres(corners[i]), physics::toMetres(corners[(i + 1) % std::size(corners)]));
+        edge.SetTwoSided(physics::toMetres(corners[i]),
+                         physics::toMetres(corners[(i + 1) % std::size(corners)]));
         fence->CreateFixture(&edge, 0);
     }
 }
@@ -71,11 +74,15 @@ void VQCCLayer::addButtons() {
     auto* menu = add(make<Menu>(), {.z = kButtonsZ});
     stopButton_ = menu->add(MenuItem::create("images/game_stop_btn", [this] { btnGameStopCallBack(); }),
                             {.at = Vec2{10, height() - 50}, .anchor = anchor::kTopLeft, .opacity = 150});
-    videoButton_ = menu->add(MenuItem::create("images/video_btn", [this] { btnVideoCallBack(); }),
-                             {.at = Vec2{10, screen::banner() + 50}, .anchor = anchor::kLeft, .visible = false});
-    continueButton_ = menu->add(
-        MenuItem::create("images/game_continue_btn", [this] { continueBtnCallBack(); }),
-        {.at = Vec2{width() - 10, height() - 10}, .anchor = anchor::kTopRight, .scale = 0.5f, .visible = false});
+    videoButton_ =
+        menu->add(MenuItem::create("images/video_btn", [this] { btnVideoCallBack(); }),
+                  {.at = Vec2{10, screen::banner() + 50}, .anchor = anchor::kLeft, .visible = false});
+    continueButton_ =
+        menu->add(MenuItem::create("images/game_continue_btn", [this] { continueBtnCallBack(); }),
+                  {.at = Vec2{width() - 10, height() - 10},
+                   .anchor = anchor::kTopRight,
+                   .scale = 0.5f,
+                   .visible = false});
 }
 
 void VQCCLayer::subInit(int stageNo) {
@@ -85,7 +92,8 @@ void VQCCLayer::subInit(int stageNo) {
 }
 
 Sprite* VQCCLayer::addBackground(const std::string& picture) {
-    return add(Sprite::create(picture), {.at = Vec2{width() / 2, screen::banner()}, .anchor = anchor::kBottom});
+    return add(Sprite::create(picture),
+               {.at = Vec2{width() / 2, screen::banner()}, .anchor = anchor::kBottom});
 }
 
 Prop& VQCCLayer::addWalls(const std::string& shape) {
@@ -115,7 +123,8 @@ MenuItem* VQCCLayer::addFailLayer(std::vector<std::string> pictures) {
     failPictures_ = std::move(pictures);
     failLayer_ = add(make<Layer>(), {.at = Vec2{0, screen::banner()}, .z = kScreenZ, .visible = false});
     return failLayer_->add(make<Menu>(), {.z = 10})
-        ->add(MenuItem::create("images/game_btn_replay", [this] { replayBtnCallBack(); }), {.at = Vec2{width() - 106, 80}});
+        ->add(MenuItem::create("images/game_btn_replay", [this] { replayBtnCallBack(); }),
+              {.at = Vec2{width() - 106, 80}});
 }
 
 void VQCCLayer::showOutlines() {
@@ -210,7 +219,8 @@ void VQCCLayer::showFail(int reason) {
     onFail(reason);
 
     int& life = environment().IronManLife;
-    if (MemberInfo::curChar != MemberInfo::kArmour || life != VQEnvironment::kLifeHeld) return showFailScreen(reason);
+    if (MemberInfo::curChar != MemberInfo::kArmour || life != VQEnvironment::kLifeHeld)
+        return showFailScreen(reason);
     life = VQEnvironment::kLifeSpent;
     player->sprite->run(act::sequence(act::blink(1.5, 10), act::call([this] { reStart(); })));
 }

@@ -27,12 +27,22 @@ struct AppManager {
 
 /// The metrics that layouts are written in, under short names.
 namespace screen {
-inline float width() { return AppManager::getInstance()->visibleWidth; }
-inline float height() { return AppManager::getInstance()->visibleHeight; }
-inline engine::Vec2 centre() { return {width() / 2, height() / 2}; }
+inline float width() {
+    return AppManager::getInstance()->visibleWidth;
+}
+inline float height() {
+    return AppManager::getInstance()->visibleHeight;
+}
+inline engine::Vec2 centre() {
+    return {width() / 2, height() / 2};
+}
 /// Where the 480 by 800 design area begins.
-inline float left() { return AppManager::getInstance()->marginLeft; }
-inline float bottom() { return AppManager::getInstance()->marginBottom; }
+inline float left() {
+    return AppManager::getInstance()->marginLeft;
+}
+inline float bottom() {
+    return AppManager::getInstance()->marginBottom;
+}
 /// The height of the strip that is kept free for the banner ad.
 float banner();
 }  // namespace screen

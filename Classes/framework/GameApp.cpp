@@ -30,9 +30,11 @@ void GameApp::didFinishLaunching() {
     View& view = Director::instance().openView("Morvane");
     AppManager& metrics = *AppManager::getInstance();
     metrics.measure(view.frameSize());
-    view.setDesignResolution({metrics.designWidth, metrics.designHeight},
-                             metrics.isFixedWidth() ? ResolutionPolicy::FixedWidth : ResolutionPolicy::FixedHeight);
-    VQEnvironment::ADS_BANNER_HIGHT = metrics.frameHeight / metrics.frameWidth <= kShortFrame ? kLowBanner : kBanner;
+    view.setDesignResolution(
+        {metrics.designWidth, metrics.designHeight},
+        metrics.isFixedWidth() ? ResolutionPolicy::FixedWidth : ResolutionPolicy::FixedHeight);
+    VQEnvironment::ADS_BANNER_HIGHT =
+        metrics.frameHeight / metrics.frameWidth <= kShortFrame ? kLowBanner : kBanner;
     VQEnvironment::getInstance()->setIsBGM(Preferences::instance().getBool(VQEnvironment::kMusicKey, true));
     ScreenDispatch::openLoadingScene();
 }

@@ -22,8 +22,8 @@ public:
     virtual void exitApp() = 0;
 
     /// An empty second button is left out. Answered with NativeJniAlertDialogDone or ...Cancel.
-    virtual void showAlert(const std::string& title, const std::string& message, const std::string& firstButton,
-                           const std::string& secondButton, int tag) = 0;
+    virtual void showAlert(const std::string& title, const std::string& message,
+                           const std::string& firstButton, const std::string& secondButton, int tag) = 0;
 
     virtual void loadFullScreenAd() = 0;
     virtual void showFullScreenAd() = 0;

@@ -43,7 +43,8 @@ void PictureDownload::init() {
 void PictureDownload::start() {
     spinner_->setVisible(true);
     retryMenu_->setVisible(false);
-    transfer_ = HttpClient::instance().send({.url = url_}, [this](const auto& response) { onImageDownLoaded(response); });
+    transfer_ = HttpClient::instance().send({.url = url_},
+                                            [this](const auto& response) { onImageDownLoaded(response); });
 }
 
 void PictureDownload::onImageDownLoaded(const HttpResponse& response) {
@@ -55,7 +56,8 @@ void PictureDownload::onImageDownLoaded(const HttpResponse& response) {
     // Shown from memory, not from the file: another URL that ends alike may overwrite that.
     const Picture picture = director.view().canvas().upload(*image, url_);
     const auto fit = [](float wanted, float actual) { return wanted > 0 ? wanted / actual : 1; };
-    parent()->setScale({fit(shownSize_.width, picture.size().width), fit(shownSize_.height, picture.size().height)});
+    parent()->setScale(
+        {fit(shownSize_.width, picture.size().width), fit(shownSize_.height, picture.size().height)});
     spinner_->setVisible(false);
     receiver_(picture);
 }

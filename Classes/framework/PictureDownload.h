@@ -12,7 +12,8 @@ public:
 
     /// Starts at once, in the middle of `widget`, and scales the widget so that the picture covers
     /// `shownSize`; a side of 0 stays unscaled.
-    static PictureDownload* addTo(engine::Node& widget, std::string url, engine::Size shownSize, Receiver receiver);
+    static PictureDownload* addTo(engine::Node& widget, std::string url, engine::Size shownSize,
+                                  Receiver receiver);
     PictureDownload(std::string url, engine::Size shownSize, Receiver receiver);
 
     void stopResponseCallBack() { transfer_.cancel(); }

@@ -30,6 +30,9 @@ inline constexpr auto kShipPiece = "sounds/sound_ship_piece.mp3";
 inline constexpr auto kMenuClick = "sounds/sound_main_btn_click.wav";
 inline constexpr auto kLevelUp = "sounds/sound_levelup.mp3";
 
-inline constexpr const char* kAllEffects[] = {kButtonClick, kClock, kGlitter, kShowTalk, kSiren, kKeyOpen, kDrawerOpen, kKeyPickUp, kItemFound, kStrike, kRunAway, kTreeAttack1, kTreeAttack2, kDynamiteBoom, kDynamiteSwitch, kIron, kMine, kBus, kCarHorn, kCarStop, kJump, kShipPiece, kMenuClick, kLevelUp};
+inline constexpr const char* kAllEffects[] = {
+    kButtonClick, kClock,  kGlitter, kShowTalk,    kSiren,       kKeyOpen,      kDrawerOpen,     kKeyPickUp,
+    kItemFound,   kStrike, kRunAway, kTreeAttack1, kTreeAttack2, kDynamiteBoom, kDynamiteSwitch, kIron,
+    kMine,        kBus,    kCarHorn, kCarStop,     kJump,        kShipPiece,    kMenuClick,      kLevelUp};
 
 }  // namespace sound

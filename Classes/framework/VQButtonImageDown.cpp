@@ -2,7 +2,8 @@
 
 using namespace engine;
 
-VQButtonImageDown* VQButtonImageDown::create(const std::string& url, Size contentSize, Size imageSize, bool pressedSame) {
+VQButtonImageDown* VQButtonImageDown::create(const std::string& url, Size contentSize, Size imageSize,
+                                             bool pressedSame) {
     auto* button = make<VQButtonImageDown>();
     button->setSize(contentSize);
     button->download_ = PictureDownload::addTo(*button, url, imageSize, [=](const Picture& picture) {

@@ -14,7 +14,8 @@ protected:
 /// A button whose picture comes from a web server. It reports touches only once the picture is there.
 class VQButtonImageDown final : public engine::Button {
 public:
-    /// It is `contentSize` large while it waits, and `imageSize` afterwards; a side of 0 is the picture's own.
+    /// It is `contentSize` large while it waits, and `imageSize` afterwards; a side of 0 is the picture's
+    /// own.
     static VQButtonImageDown* create(const std::string& url, engine::Size contentSize, engine::Size imageSize,
                                      bool pressedSame);
 

@@ -26,12 +26,14 @@ void VQPopup::show(const std::string& title, const std::string& message, const s
     addButton("images/popup_btn_right", rightText, anchor::kBottomRight, &VQPopupDelegate::onVQPopupOk);
 }
 
-void VQPopup::showPanel(const std::string& title, const std::string& message, VQPopupDelegate* delegate, int tag) {
+void VQPopup::showPanel(const std::string& title, const std::string& message, VQPopupDelegate* delegate,
+                        int tag) {
     delegate_ = delegate;
     answerTag_ = tag;
     Sprite* panel = add(Sprite::create("images/popup_bg.png"), {.at = size().centre()});
     const float middle = panel->width() / 2;
-    panel->add(Label::create(title, kTitle), {.at = Vec2{middle, panel->height() - 40}, .anchor = anchor::kTop});
+    panel->add(Label::create(title, kTitle),
+               {.at = Vec2{middle, panel->height() - 40}, .anchor = anchor::kTop});
     panel->add(Label::create(message, kMessage), {.at = Vec2{middle, 120}});
     menu_ = panel->add(make<Menu>());
 }

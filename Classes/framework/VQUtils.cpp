@@ -34,25 +34,50 @@ float toastBottom(ToastPos position) {
 
 }  // namespace
 
-std::uint32_t playEffect(const std::string& path, bool loop) { return audio().playEffect(path, loop); }
-void preloadEffect(const std::string& path) { audio().preloadEffect(path); }
-void stopEffect(std::uint32_t id) { audio().stopEffect(id); }
-void stopAllEffects() { audio().stopAllEffects(); }
-void pauseAllEffects() { audio().setEffectsPaused(true); }
-void resumeAllEffects() { audio().setEffectsPaused(false); }
-void playBackgroundMusic(const std::string& path, bool loop) { audio().playMusic(path, loop); }
-void preloadBackgroundMusic(const std::string& path) { audio().preloadMusic(path); }
-void stopBackgroundMusic() { audio().stopMusic(); }
-void pauseBackgroundMusic() { audio().setMusicPaused(true); }
-void resumeBackgroundMusic() { audio().setMusicPaused(false); }
-bool isBackgroundMusicPlaying() { return audio().isMusicPlaying(); }
+std::uint32_t playEffect(const std::string& path, bool loop) {
+    return audio().playEffect(path, loop);
+}
+void preloadEffect(const std::string& path) {
+    audio().preloadEffect(path);
+}
+void stopEffect(std::uint32_t id) {
+    audio().stopEffect(id);
+}
+void stopAllEffects() {
+    audio().stopAllEffects();
+}
+void pauseAllEffects() {
+    audio().setEffectsPaused(true);
+}
+void resumeAllEffects() {
+    audio().setEffectsPaused(false);
+}
+void playBackgroundMusic(const std::string& path, bool loop) {
+    audio().playMusic(path, loop);
+}
+void preloadBackgroundMusic(const std::string& path) {
+    audio().preloadMusic(path);
+}
+void stopBackgroundMusic() {
+    audio().stopMusic();
+}
+void pauseBackgroundMusic() {
+    audio().setMusicPaused(true);
+}
+void resumeBackgroundMusic() {
+    audio().setMusicPaused(false);
+}
+bool isBackgroundMusicPlaying() {
+    return audio().isMusicPlaying();
+}
 
 std::int64_t getCurrentTimeInMilli() {
     return Director::instance().clock().millisecondsSinceEpoch();
 }
 
 int getArc4random(int n, int offset) {
-    return std::abs(static_cast<int>(Director::instance().random().next() % static_cast<unsigned>(n)) + offset);
+    return std::abs(static_cast<int>(Director::instance().random().next() % static_cast<unsigned>(n)) +
+                    offset);
 }
 
 int getRandom(int n) {
@@ -151,9 +176,11 @@ void showToast(const std::string& text, ToastPos position) {
     };
 
     auto* bar = make<ColorLayer>(Color{35, 35, 35, 0}, Size{screen::width(), kHeight});
-    auto* line = bar->add(make<ColorLayer>(Color{150, 150, 150, 0}, Size{screen::width(), 1}), {.at = Vec2{0, kHeight}});
-    auto* label = bar->add(Label::create(text, {.size = 19, .align = Align::Centre, .valign = VAlign::Centre}),
-                           {.at = bar->size().centre(), .opacity = 0});
+    auto* line = bar->add(make<ColorLayer>(Color{150, 150, 150, 0}, Size{screen::width(), 1}),
+                          {.at = Vec2{0, kHeight}});
+    auto* label =
+        bar->add(Label::create(text, {.size = 19, .align = Align::Centre, .valign = VAlign::Centre}),
+                 {.at = bar->size().centre(), .opacity = 0});
     labelSystemDefinition(label);
     bar->run(act::sequence(flash(kBarOpacity), act::removeSelf()));
     line->run(flash(kBarOpacity));

@@ -66,7 +66,8 @@ double getAngle(double x1, double y1, double x2, double y2);
 /// Pixel-perfect means that red of the first and green of the second fall on one pixel.
 bool areSpritesColliding(engine::Sprite* first, engine::Sprite* second, bool pixelPerfect);
 /// Tests the bounding boxes, each shrunk about its centre to 2 / factor of its size.
-bool intersectsSprite(const engine::Sprite* first, const engine::Sprite* second, float factor1, float factor2);
+bool intersectsSprite(const engine::Sprite* first, const engine::Sprite* second, float factor1,
+                      float factor2);
 
 // On screen.
 

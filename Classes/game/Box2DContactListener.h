@@ -23,7 +23,9 @@ private:
     void BeginContact(b2Contact* contact) override { delegate_.onBeginContact(contact); }
     void EndContact(b2Contact* contact) override { delegate_.onEndContact(contact); }
     void PreSolve(b2Contact* contact, const b2Manifold* old) override { delegate_.onPreSolve(contact, old); }
-    void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override { delegate_.onPostSolve(contact, impulse); }
+    void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override {
+        delegate_.onPostSolve(contact, impulse);
+    }
 
     Box2DContactListenerDelegate& delegate_;
 };

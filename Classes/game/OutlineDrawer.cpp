@@ -30,7 +30,9 @@ std::vector<b2Vec2> cornersOf(const b2Shape& shape) {
 
 void OutlineDrawer::draw(Canvas& canvas, const Transform& transform) {
     for (const b2Body* body = world_.GetBodyList(); body; body = body->GetNext()) {
-        const Color color = !body->IsEnabled() ? kInactive : body->GetType() == b2_staticBody ? kStanding : kMoving;
+        const Color color = !body->IsEnabled()                 ? kInactive
+                            : body->GetType() == b2_staticBody ? kStanding
+                                                               : kMoving;
         const auto place = [&](b2Vec2 corner) { return physics::toUnits(body->GetWorldPoint(corner)); };
         for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
             const auto corners = cornersOf(*fixture->GetShape());

@@ -28,7 +28,8 @@ void Player::playerInit(PLAYER_TYPE look) {
     sprite = add(make<Sprite>(), {.at = screen::centre()});
     cap = sprite->add(Sprite::create("player_cap.png"), {.at = kCapPlace, .visible = false});
     shackles = sprite->add(Sprite::create("shackles0.png"), {.at = kShacklesPlace});
-    shackles->run(act::forever(act::animate({"shackles0.png", "shackles1.png", "shackles2.png"}, kFrameSeconds)));
+    shackles->run(
+        act::forever(act::animate({"shackles0.png", "shackles1.png", "shackles2.png"}, kFrameSeconds)));
     switchTo(Gait::Unset, look);
 }
 

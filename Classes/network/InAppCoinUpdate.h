@@ -6,7 +6,9 @@
 class InAppCoinUpdate final : private Sp_A_MorvaneUpdateCoinInAppDelegate {
 public:
     /// Never retried: the protocol could credit a pack twice.
-    void execute(const std::string& memberId, const std::string& productId) { procedure_.execute(memberId, productId); }
+    void execute(const std::string& memberId, const std::string& productId) {
+        procedure_.execute(memberId, productId);
+    }
 
 private:
     void onSp_A_MorvaneUpdateCoinInAppSuccess(int inAppCoin) override;

@@ -104,7 +104,8 @@ void ShapeCache::readFixture(const Plist& entry, float ptmRatio, BodyDef& body) 
     if (type == "POLYGON") {
         if (!hasKeys(entry, {"polygons"})) return;
         for (const Plist& corners : entry["polygons"].items) {
-            if (const auto polygon = readPolygon(corners, ptmRatio)) body.fixtures.push_back({fixture, *polygon});
+            if (const auto polygon = readPolygon(corners, ptmRatio))
+                body.fixtures.push_back({fixture, *polygon});
         }
     } else if (type == "CIRCLE") {
         if (!hasKeys(entry["circle"], {"radius", "position"})) return;
@@ -163,5 +164,6 @@ void ShapeCache::setFilterToBody(b2Body* body, uint16 categoryBits, uint16 maskB
     filter.categoryBits = categoryBits;
     filter.maskBits = maskBits;
     filter.groupIndex = groupIndex;
-    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->SetFilterData(filter);
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+        fixture->SetFilterData(filter);
 }

@@ -14,7 +14,8 @@ class Node;
 struct Plist;
 }  // namespace engine
 
-/// The collision outlines of the shape files, by name. Whatever is malformed or unknown is logged and skipped.
+/// The collision outlines of the shape files, by name. Whatever is malformed or unknown is logged and
+/// skipped.
 class ShapeCache {
 public:
     static ShapeCache* sharedShapeCache();

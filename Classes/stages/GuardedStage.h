@@ -9,7 +9,8 @@ protected:
     /// The fail reason for being caught, in every such stage.
     static constexpr int kCaught = 1;
 
-    /// How a cop follows the prisoner once he has left his start: in straight dashes, aimed anew every so often.
+    /// How a cop follows the prisoner once he has left his start: in straight dashes, aimed anew every so
+    /// often.
     struct Chase {
         /// In units a second.
         int speed;

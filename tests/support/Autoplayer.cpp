@@ -43,7 +43,8 @@ bool Autoplayer::walkTo(Vec2 target, float pace) {
     float closest = Zone::kOpen;
     for (int stuck = 0; stuck < kPatienceFrames && !isOver() && stage_->stick().isTouchEnable(); ++stuck) {
         // The stick acts a frame late, so aim from where the present velocity will have taken him.
-        const Vec2 drift = stage_->stick().getVelocity() * (physics::kUnitsPerMetre * Director::kFrameSeconds);
+        const Vec2 drift =
+            stage_->stick().getVelocity() * (physics::kUnitsPerMetre * Director::kFrameSeconds);
         const Vec2 way = target - position() - drift;
         if (way.length() < kCloseEnough) return true;
         if (way.length() < closest - 0.1f) {

@@ -60,7 +60,8 @@ void Driver::quit() {
 void Driver::skipLoading() {
     if (std::exchange(loadingSkipped_, true)) return;
     for (const auto& file : fs::directory_iterator(director_->resources() / "plists")) {
-        if (file.path().extension() == ".plist") director_->pictures().addSheet("plists" / file.path().filename());
+        if (file.path().extension() == ".plist")
+            director_->pictures().addSheet("plists" / file.path().filename());
     }
     for (const auto& file : fs::directory_iterator(director_->resources() / "box2d_plists")) {
         ShapeCache::sharedShapeCache()->addShapesWithFile(file.path());

@@ -85,7 +85,8 @@ public:
     template <class T>
     T* screen() const {
         const engine::Scene* scene = director_->runningScene();
-        return scene && !scene->children().empty() ? dynamic_cast<T*>(scene->children().front().get()) : nullptr;
+        return scene && !scene->children().empty() ? dynamic_cast<T*>(scene->children().front().get())
+                                                   : nullptr;
     }
     static engine::Vec2 middleOf(const engine::Node& node) { return node.toScene()(node.size().centre()); }
     void screenshot(const std::filesystem::path& file);

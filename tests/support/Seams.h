@@ -64,7 +64,8 @@ public:
     }
     bool isPlaying(const std::string& path) const {
         const std::lock_guard lock(mutex_);
-        return std::ranges::any_of(effects_, [&](const Effect& effect) { return effect.path == path && !effect.stopped; });
+        return std::ranges::any_of(
+            effects_, [&](const Effect& effect) { return effect.path == path && !effect.stopped; });
     }
 
     int musicStarts = 0;

@@ -42,6 +42,8 @@ TEST_P(EveryStage, ShowsThePictureOfEachWayToLose) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Run, EveryStage, testing::Combine(testing::ValuesIn(stageNames()), testing::ValuesIn(kFrames)), venueName);
+INSTANTIATE_TEST_SUITE_P(Run, EveryStage,
+                         testing::Combine(testing::ValuesIn(stageNames()), testing::ValuesIn(kFrames)),
+                         venueName);
 
 }  // namespace
