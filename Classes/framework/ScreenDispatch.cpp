@@ -5,6 +5,8 @@
 #include "framework/VQEnvironment.h"
 #include "network/InAppCoinUpdate.h"
 #include "network/OfferWallCoinUpdate.h"
+#include "scenes/IntroScene.h"
+#include "scenes/MainScene.h"
 #include "stages/Stage2.h"
 
 using namespace engine;
@@ -28,8 +30,14 @@ Scene* stageScene(int stageNo) {
 
 /// Switches the buttons of the screen in front, and returns the layer that carries its spinner, if any.
 Node* enableButtons(ScreenCode screen, bool enabled) {
-    (void)enabled;
+    auto* lobby = find<MainScene>(TAG_MAIN_SCENE);
     switch (screen) {
+        case SCREEN_LOBBY_MAIN:
+            if (lobby) lobby->enableButtons(enabled);
+            return lobby;
+        case SCREEN_LOBBY_CONFIG:
+            if (lobby) lobby->enableConfigButtons(enabled);
+            return lobby;
         default: return nullptr;
     }
 }
@@ -37,12 +45,14 @@ Node* enableButtons(ScreenCode screen, bool enabled) {
 }  // namespace
 
 void ScreenDispatch::openLoadingScene() {
-    Director::instance().replaceScene(make<Scene>());
+    Director::instance().replaceScene(IntroScene::createScene());
 }
 
 void ScreenDispatch::openRanking() {}
 
-void ScreenDispatch::startLoading() {}
+void ScreenDispatch::startLoading() {
+    if (auto* intro = find<IntroScene>(TAG_INTRO_SCENE)) intro->initStart();
+}
 
 // The store.
 
@@ -53,6 +63,17 @@ void ScreenDispatch::grantInstallOffer() {}
 void VQEnvironment::backPressed() {
     switch (getCurSceneScreen()) {
         case SCREEN_LOBBY_MAIN: return JniAppExit();
+        case SCREEN_LOBBY_PROFILE:
+            if (auto* lobby = find<MainScene>(TAG_MAIN_SCENE)) lobby->showMain();
+            return;
+        case SCREEN_LOBBY_CONFIG:
+            if (auto* lobby = find<MainScene>(TAG_MAIN_SCENE)) lobby->configCloseCallBack();
+            return;
+        case SCREEN_START_IMAGE_AD:
+            if (auto* lobby = find<MainScene>(TAG_MAIN_SCENE); lobby && lobby->startPopup()) {
+                lobby->startPopup()->closeBtnCallBack();
+            }
+            return;
         case SCREEN_GAME:
             if (auto* stage = find<VQCCLayer>(TAG_STAGE_LAYER)) stage->btnGameStopCallBack();
             return;
