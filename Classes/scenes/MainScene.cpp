@@ -56,8 +56,9 @@ void MainScene::init() {
     const Node* wall = add(Sprite::create("main_bottom_bg.png"),
                            {.at = Vec2{screen::width() / 2, 0}, .anchor = anchor::kBottom, .z = kWallZ});
     appsGrid_ = add(make<AppGrid>(), {.at = kGridCorner, .z = kWallZ});
-    add(Sprite::create("main_bottom_top_img.png"),
-        {.at = Vec2{wall->x(), wall->height()}, .anchor = anchor::kTop, .z = kWallZ + 1});
+    const Placement onWall{.at = Vec2{wall->x(), wall->height()}, .anchor = anchor::kTop, .z = kWallZ + 1};
+    add(Sprite::create("main_bottom_top_img.png"), onWall);
+    if (appsGrid_->isEmpty()) add(Sprite::create("main_bottom_posters.png"), onWall);
 
     titlePanel_ = add(make<TitlePanel>(wall->height(), [this] { showProfile(); }));
     profilePanel_ = add(make<ProfilePanel>(wall->height(), ProfilePanel::Buttons{

@@ -8,6 +8,7 @@ class AppGrid final : public engine::ScrollView, VQButtonImageDownDelegate {
 public:
     AppGrid();
 
+    bool isEmpty() const { return icons_.empty(); }
     /// Both the scrolling and the icons.
     void setEnabled(bool enabled) override;
 
