@@ -5,6 +5,7 @@
 #include "framework/VQEnvironment.h"
 #include "network/InAppCoinUpdate.h"
 #include "network/OfferWallCoinUpdate.h"
+#include "scenes/StoreScene.h"
 #include "stages/Stage2.h"
 
 using namespace engine;
@@ -26,10 +27,29 @@ Scene* stageScene(int stageNo) {
     }
 }
 
+/// The overlay that the screen code names, if it is open.
+StoreOverlay* storeOverlay(ScreenCode screen) {
+    const auto* store = find<StoreScene>(TAG_STORE_SCENE);
+    if (!store) return nullptr;
+    if (screen == SCREEN_STORE_OFFER) return store->offerLayer;
+    return screen == SCREEN_STORE_INAPP ? store->inAppLayer : nullptr;
+}
+
+Node* enableStoreButtons(ScreenCode screen, bool enabled) {
+    const auto enable = [enabled](auto* front) {
+        if (front) enabled ? front->buttonEnable() : front->buttonDisable();
+    };
+    auto* store = find<StoreScene>(TAG_STORE_SCENE);
+    screen == SCREEN_STORE ? enable(store) : enable(storeOverlay(screen));
+    return store;
+}
+
 /// Switches the buttons of the screen in front, and returns the layer that carries its spinner, if any.
 Node* enableButtons(ScreenCode screen, bool enabled) {
-    (void)enabled;
     switch (screen) {
+        case SCREEN_STORE:
+        case SCREEN_STORE_OFFER:
+        case SCREEN_STORE_INAPP: return enableStoreButtons(screen, enabled);
         default: return nullptr;
     }
 }
@@ -46,15 +66,33 @@ void ScreenDispatch::startLoading() {}
 
 // The store.
 
-void ScreenDispatch::refreshStoreCoins() {}
+void ScreenDispatch::refreshStoreCoins() {
+    if (auto* store = find<StoreScene>(TAG_STORE_SCENE)) store->updateCoin();
+}
 
-void ScreenDispatch::grantInstallOffer() {}
+void ScreenDispatch::grantInstallOffer() {
+    if (VQEnvironment::getInstance()->getCurSceneScreen() != SCREEN_OFFERWALL) return;
+    const auto* store = find<StoreScene>(TAG_STORE_SCENE);
+    if (store && store->offerLayer && store->offerLayer->offerwall) {
+        store->offerLayer->offerwall->DoVQOfferwallCoinUpdate();
+    }
+}
 
 void VQEnvironment::backPressed() {
     switch (getCurSceneScreen()) {
         case SCREEN_LOBBY_MAIN: return JniAppExit();
         case SCREEN_GAME:
             if (auto* stage = find<VQCCLayer>(TAG_STAGE_LAYER)) stage->btnGameStopCallBack();
+            return;
+        case SCREEN_STORE:
+            if (auto* store = find<StoreScene>(TAG_STORE_SCENE)) store->backCallBack();
+            return;
+        case SCREEN_STORE_OFFER:
+        case SCREEN_STORE_INAPP:
+            if (auto* overlay = storeOverlay(getCurSceneScreen())) overlay->btnCloseCallBack();
+            return;
+        case SCREEN_STORE_WHOAMI:
+            if (auto* store = find<StoreScene>(TAG_STORE_SCENE)) store->whoAmICloseCallBack();
             return;
         default: return;
     }
