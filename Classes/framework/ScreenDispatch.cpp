@@ -6,7 +6,12 @@
 #include "network/InAppCoinUpdate.h"
 #include "network/OfferWallCoinUpdate.h"
 #include "scenes/StoreScene.h"
+#include "scenes/RankingScene.h"
+#include "stages/Stage17.h"
+#include "stages/Stage18.h"
+#include "stages/Stage19.h"
 #include "stages/Stage2.h"
+#include "stages/Stage20.h"
 
 using namespace engine;
 
@@ -23,6 +28,10 @@ Screen* find(int tag) {
 Scene* stageScene(int stageNo) {
     switch (stageNo) {
         case 2: return Stage2::scene();
+        case 17: return Stage17::scene();
+        case 18: return Stage18::scene();
+        case 19: return Stage19::scene();
+        case 20: return Stage20::scene();
         default: return nullptr;
     }
 }
@@ -60,7 +69,9 @@ void ScreenDispatch::openLoadingScene() {
     Director::instance().replaceScene(make<Scene>());
 }
 
-void ScreenDispatch::openRanking() {}
+void ScreenDispatch::openRanking() {
+    Director::instance().replaceScene(RankingScene::createScene());
+}
 
 void ScreenDispatch::startLoading() {}
 
@@ -81,6 +92,9 @@ void ScreenDispatch::grantInstallOffer() {
 void VQEnvironment::backPressed() {
     switch (getCurSceneScreen()) {
         case SCREEN_LOBBY_MAIN: return JniAppExit();
+        case SCREEN_RANKING:
+            if (auto* ranking = find<RankingScene>(TAG_RANKING_SCENE)) ranking->backCallBack();
+            return;
         case SCREEN_GAME:
             if (auto* stage = find<VQCCLayer>(TAG_STAGE_LAYER)) stage->btnGameStopCallBack();
             return;
