@@ -5,13 +5,13 @@
 #include "framework/VQEnvironment.h"
 #include "network/InAppCoinUpdate.h"
 #include "network/OfferWallCoinUpdate.h"
-#include "scenes/StoreScene.h"
+#include "scenes/IntroScene.h"
+#include "scenes/MainScene.h"
 #include "scenes/RankingScene.h"
+#include "scenes/StoreScene.h"
 #include "stages/Stage17.h"
 #include "stages/Stage18.h"
 #include "stages/Stage19.h"
-#include "scenes/IntroScene.h"
-#include "scenes/MainScene.h"
 #include "stages/Stage2.h"
 #include "stages/Stage20.h"
 
@@ -57,10 +57,6 @@ Node* enableStoreButtons(ScreenCode screen, bool enabled) {
 
 /// Switches the buttons of the screen in front, and returns the layer that carries its spinner, if any.
 Node* enableButtons(ScreenCode screen, bool enabled) {
-    switch (screen) {
-        case SCREEN_STORE:
-        case SCREEN_STORE_OFFER:
-        case SCREEN_STORE_INAPP: return enableStoreButtons(screen, enabled);
     auto* lobby = find<MainScene>(TAG_MAIN_SCENE);
     switch (screen) {
         case SCREEN_LOBBY_MAIN:
@@ -69,6 +65,9 @@ Node* enableButtons(ScreenCode screen, bool enabled) {
         case SCREEN_LOBBY_CONFIG:
             if (lobby) lobby->enableConfigButtons(enabled);
             return lobby;
+        case SCREEN_STORE:
+        case SCREEN_STORE_OFFER:
+        case SCREEN_STORE_INAPP: return enableStoreButtons(screen, enabled);
         default: return nullptr;
     }
 }
@@ -106,6 +105,7 @@ void VQEnvironment::backPressed() {
         case SCREEN_LOBBY_MAIN: return JniAppExit();
         case SCREEN_RANKING:
             if (auto* ranking = find<RankingScene>(TAG_RANKING_SCENE)) ranking->backCallBack();
+            return;
         case SCREEN_LOBBY_PROFILE:
             if (auto* lobby = find<MainScene>(TAG_MAIN_SCENE)) lobby->showMain();
             return;

@@ -8,6 +8,7 @@
 #include "framework/Spinner.h"
 #include "framework/VQUtils.h"
 #include "scenes/CostumeDraw.h"
+#include "scenes/MainScene.h"
 #include "scenes/Wardrobe.h"
 
 using namespace engine;
@@ -92,6 +93,7 @@ void StoreScene::setWaiting(bool waiting) {
 void StoreScene::backCallBack() {
     VQUtils::playEffect(sound::kMenuClick);
     VQEnvironment::getInstance()->setCurSceneScreen(SCREEN_LOBBY_PROFILE);
+    Director::instance().replaceScene(MainScene::createScene());
 }
 
 // Wearing a costume.

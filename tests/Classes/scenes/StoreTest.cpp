@@ -290,8 +290,10 @@ TEST_F(StoreTest, AnOverlayBlocksTheStoreUntilTheBackKeyClosesIt) {
     EXPECT_EQ(screen(), SCREEN_STORE_OFFER);
     game.back();
 
+    VQEnvironment::getInstance()->IsShowStartPopup = true;  // As after the lobby that a player comes from.
     game.back();
     EXPECT_EQ(screen(), SCREEN_LOBBY_PROFILE);
+    EXPECT_TRUE(game.waitFor("store_btn_n.png", 1s));
 }
 
 TEST_F(StoreTest, EachPackPaysWhatItsButtonSaysAndOnlyOnceForADoubleTap) {
