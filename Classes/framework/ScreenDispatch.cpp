@@ -7,7 +7,13 @@
 #include "network/OfferWallCoinUpdate.h"
 #include "scenes/IntroScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/RankingScene.h"
+#include "scenes/StoreScene.h"
+#include "stages/Stage17.h"
+#include "stages/Stage18.h"
+#include "stages/Stage19.h"
 #include "stages/Stage2.h"
+#include "stages/Stage20.h"
 
 using namespace engine;
 
@@ -24,8 +30,29 @@ Screen* find(int tag) {
 Scene* stageScene(int stageNo) {
     switch (stageNo) {
         case 2: return Stage2::scene();
+        case 17: return Stage17::scene();
+        case 18: return Stage18::scene();
+        case 19: return Stage19::scene();
+        case 20: return Stage20::scene();
         default: return nullptr;
     }
+}
+
+/// The overlay that the screen code names, if it is open.
+StoreOverlay* storeOverlay(ScreenCode screen) {
+    const auto* store = find<StoreScene>(TAG_STORE_SCENE);
+    if (!store) return nullptr;
+    if (screen == SCREEN_STORE_OFFER) return store->offerLayer;
+    return screen == SCREEN_STORE_INAPP ? store->inAppLayer : nullptr;
+}
+
+Node* enableStoreButtons(ScreenCode screen, bool enabled) {
+    const auto enable = [enabled](auto* front) {
+        if (front) enabled ? front->buttonEnable() : front->buttonDisable();
+    };
+    auto* store = find<StoreScene>(TAG_STORE_SCENE);
+    screen == SCREEN_STORE ? enable(store) : enable(storeOverlay(screen));
+    return store;
 }
 
 /// Switches the buttons of the screen in front, and returns the layer that carries its spinner, if any.
@@ -38,6 +65,9 @@ Node* enableButtons(ScreenCode screen, bool enabled) {
         case SCREEN_LOBBY_CONFIG:
             if (lobby) lobby->enableConfigButtons(enabled);
             return lobby;
+        case SCREEN_STORE:
+        case SCREEN_STORE_OFFER:
+        case SCREEN_STORE_INAPP: return enableStoreButtons(screen, enabled);
         default: return nullptr;
     }
 }
@@ -48,7 +78,9 @@ void ScreenDispatch::openLoadingScene() {
     Director::instance().replaceScene(IntroScene::createScene());
 }
 
-void ScreenDispatch::openRanking() {}
+void ScreenDispatch::openRanking() {
+    Director::instance().replaceScene(RankingScene::createScene());
+}
 
 void ScreenDispatch::startLoading() {
     if (auto* intro = find<IntroScene>(TAG_INTRO_SCENE)) intro->initStart();
@@ -56,13 +88,24 @@ void ScreenDispatch::startLoading() {
 
 // The store.
 
-void ScreenDispatch::refreshStoreCoins() {}
+void ScreenDispatch::refreshStoreCoins() {
+    if (auto* store = find<StoreScene>(TAG_STORE_SCENE)) store->updateCoin();
+}
 
-void ScreenDispatch::grantInstallOffer() {}
+void ScreenDispatch::grantInstallOffer() {
+    if (VQEnvironment::getInstance()->getCurSceneScreen() != SCREEN_OFFERWALL) return;
+    const auto* store = find<StoreScene>(TAG_STORE_SCENE);
+    if (store && store->offerLayer && store->offerLayer->offerwall) {
+        store->offerLayer->offerwall->DoVQOfferwallCoinUpdate();
+    }
+}
 
 void VQEnvironment::backPressed() {
     switch (getCurSceneScreen()) {
         case SCREEN_LOBBY_MAIN: return JniAppExit();
+        case SCREEN_RANKING:
+            if (auto* ranking = find<RankingScene>(TAG_RANKING_SCENE)) ranking->backCallBack();
+            return;
         case SCREEN_LOBBY_PROFILE:
             if (auto* lobby = find<MainScene>(TAG_MAIN_SCENE)) lobby->showMain();
             return;
@@ -76,6 +119,16 @@ void VQEnvironment::backPressed() {
             return;
         case SCREEN_GAME:
             if (auto* stage = find<VQCCLayer>(TAG_STAGE_LAYER)) stage->btnGameStopCallBack();
+            return;
+        case SCREEN_STORE:
+            if (auto* store = find<StoreScene>(TAG_STORE_SCENE)) store->backCallBack();
+            return;
+        case SCREEN_STORE_OFFER:
+        case SCREEN_STORE_INAPP:
+            if (auto* overlay = storeOverlay(getCurSceneScreen())) overlay->btnCloseCallBack();
+            return;
+        case SCREEN_STORE_WHOAMI:
+            if (auto* store = find<StoreScene>(TAG_STORE_SCENE)) store->whoAmICloseCallBack();
             return;
         default: return;
     }

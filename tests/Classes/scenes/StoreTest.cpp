@@ -1,0 +1,431 @@
+#include <set>
+
+#include "framework/NativeEntryPoints.h"
+#include "framework/Sounds.h"
+#include "framework/Spinner.h"
+#include "framework/VQUtils.h"
+#include "network/CoinProcedures.h"
+#include "network/MemberInfo.h"
+#include "scenes/CostumeDraw.h"
+#include "scenes/RankingScene.h"
+#include "scenes/StoreScene.h"
+#include "stages/Stage2.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/ScriptedPeer.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr auto kDraw = "store_use_btn_n.png";
+constexpr auto kCoinShop = "store_coin_charge_n.png";
+constexpr auto kFreeCoins = "store_coin_free_charge_n.png";
+constexpr auto kWhoAmI = "store_who_am_i_btn_n.png";
+constexpr auto kVideo = "images/offer/offer_vedio_btn_n.png";
+constexpr auto kPartner = "images/offer/offer_offer_btn_n.png";
+constexpr auto kOfferwall = "images/vqoffer/offer_vqoffer_btn_n.png";
+constexpr auto kCloseOfferwall = "images/vqoffer/vqoffer_close_btn_n.png";
+constexpr auto kConfirmedRow = "images/vqoffer/vqoffer_check_btn_n.png";
+constexpr auto kArmourCase = "images/store/store_collection_bg2.png";
+constexpr auto kMarker = "store_char_select_img1.png";
+constexpr auto kArmourMarker = "store_char_select_img2.png";
+
+// The sample catalog's offers.
+constexpr auto kCrates = "상자 밀기 (설치형)";
+constexpr auto kFishing = "무인도 낚시 (설치형)";
+constexpr auto kSailing = "돛단배 여행 (설치형)";
+
+std::string portrait(int costume) {
+    return fmt::format("ranking_char_{}.png", costume);
+}
+
+class StoreTest : public GameTest {
+protected:
+    StoreTest() : GameTest({.catalog = MORVANE_FIXTURES "/catalog.json"}) { enterWith(0); }
+
+    void enterWith(int coins) {
+        game.giveCoins(coins);
+        game.open(StoreScene::createScene);
+        game.wait(0.3s);
+    }
+
+    /// Answers the host's dialog that says `text`.
+    void answer(const std::string& text, const std::string& button = "확인") {
+        ASSERT_TRUE(game.waitForText(text, 1s)) << text;
+        game.tapText(button);
+        game.wait(0.3s);
+    }
+
+    void draw() {
+        game.tap(kDraw);
+        answer("옷뽑기를 시작합니다", "시작");
+    }
+
+    void openOfferwall() {
+        game.tap(kFreeCoins);
+        game.tap(kOfferwall);
+        game.wait(0.1s);
+    }
+
+    /// Takes no time, so no reply can come between two of them.
+    void pressRow(const std::string& title) {
+        ASSERT_TRUE(game.showsText(title)) << title;
+        const Vec2 button{420, Driver::middleOf(*game.label(title)).y - 16};
+        game.touch(TouchPhase::Began, button);
+        game.touch(TouchPhase::Ended, button);
+    }
+
+    void confirmOffer(const std::string& title) {
+        pressRow(title);
+        answer("마켓 페이지");
+    }
+
+    void expectCoins(int coins, const std::string& written) {
+        EXPECT_EQ(game.coinsOnServer(), coins);
+        EXPECT_EQ(dynamic_cast<Label&>(*game.sprite("store_coin_bg.png")->children().at(0)).text(), written);
+    }
+
+    bool isInSight(int costume) {
+        const Sprite* figure = game.sprite(portrait(costume));
+        return figure && !figure->isClippedAt(Driver::middleOf(*figure));
+    }
+    bool isMarked(int costume) {
+        return game.shows(kMarker) && !game.shows(kArmourMarker) &&
+               game.sprite(kMarker)->position() == game.sprite(portrait(costume))->position();
+    }
+    int costumesShown() {
+        int count = game.shows("store_ironman_img_0.png") || game.shows("store_ironman_img_1.png");
+        for (int costume = 0; costume <= MemberInfo::kLastCostume; ++costume)
+            count += game.shows(portrait(costume));
+        return count;
+    }
+    bool spins() { return !game.all<Spinner>().empty(); }
+    static ScreenCode screen() { return VQEnvironment::getInstance()->getCurSceneScreen(); }
+
+    void loseConnection() { NetManager::setBaseUrl(brokenServer_.url()); }
+    void regainConnection() { NetManager::setBaseUrl(game.serverUrl()); }
+
+private:
+    ScriptedPeer brokenServer_{ScriptedPeer::http("", 503)};
+};
+
+TEST_F(StoreTest, APlayerEarnsCoinsDrawsEveryCostumeAndKeepsThem) {
+    game.tap(kCoinShop);
+    game.tap("shop_4_btn_n.png");
+    answer("코인 팩을 구매할까요");
+    answer("결제완료\n1300코인 획득.");
+    game.wait(1s);
+    game.back();
+    expectCoins(1300, "1,300");
+
+    game.tap(kFreeCoins);
+    EXPECT_TRUE(game.showsText("무료코인 50코인 받기"));
+    game.tap(kVideo);
+    answer("동영상을 보고");
+    answer("동영상 광고\n10코인 획득.");
+    expectCoins(1310, "1,310");
+    game.wait(1s);
+    game.tap(kPartner);
+    answer("미션을 마치고");
+    answer("무료 충전소\n10코인 획득.");
+    expectCoins(1320, "1,320");
+    game.wait(1s);
+
+    game.tap(kOfferwall);
+    game.wait(0.1s);
+    confirmOffer(kFishing);
+    game.tap(kConfirmedRow);
+    answer("com.example.fishing\n앱을 설치한");
+    answer("무료코인\n50코인 획득.");
+    EXPECT_THAT(game.host().startedApps, ElementsAre("com.example.fishing"));
+    EXPECT_FALSE(game.showsText(kFishing));
+    game.tap(kCloseOfferwall);
+    game.back();
+    expectCoins(1370, "1,370");
+
+    int coins = 1370;
+    for (int owned = costumesShown(); owned < 13;) {
+        draw();
+        ASSERT_GT(costumesShown(), owned);
+        owned = costumesShown();
+        coins -= 100;
+        expectCoins(coins, VQUtils::toComma(std::to_string(coins)));
+    }
+    game.tap(kDraw);
+    EXPECT_TRUE(game.waitForText("모든 옷을 구매하였습니다.", 1s));
+
+    game.tap(portrait(10));
+    game.wait(0.1s);
+    EXPECT_TRUE(isMarked(10));
+    game.open(Stage2::scene);
+    EXPECT_TRUE(game.waitFor("player10_0.png", 1s));
+
+    // Only those with a clear time are in the ranking.
+    Sp_A_MorvaneUpdateCoin finale;
+    finale.execute(game.host().getMemberID(), "0", Sp_A_MorvaneUpdateCoin::kFinale, "200000", 0);
+    deliverReplies();
+    game.open(RankingScene::createScene);
+    EXPECT_TRUE(game.waitFor(portrait(10), 1s));
+
+    game.restart();
+    enterWith(0);
+    expectCoins(coins, std::to_string(coins));
+    EXPECT_EQ(costumesShown(), 13);
+    EXPECT_TRUE(isMarked(10));
+    EXPECT_TRUE(isInSight(10));
+    openOfferwall();
+    EXPECT_TRUE(game.showsText(kCrates));
+    EXPECT_FALSE(game.showsText(kFishing));
+}
+
+TEST_F(StoreTest, EachDrawnCostumeScrollsIntoSight) {
+    enterWith(1000);
+    MemberInfo::ironManPercent = 0;
+    for (int round = 0; round < 10; ++round) {
+        const auto before = MemberInfo::buyCharList;
+        draw();
+        const auto drawn = std::ranges::mismatch(before, MemberInfo::buyCharList).in1 - before.begin() + 1;
+        EXPECT_TRUE(isInSight(static_cast<int>(drawn))) << drawn;
+    }
+}
+
+TEST_F(StoreTest, OnlyOwnedCostumesCanBeWorn) {
+    enterWith(100);
+    game.tap(kArmourCase);
+    game.tap(game.sprites("images/store/ranking_char_shadow.png").at(1));
+    EXPECT_EQ(game.heard(sound::kMenuClick), 0);
+
+    MemberInfo::ironManPercent = std::numeric_limits<int>::max();
+    draw();
+    game.tap(kArmourCase);
+    game.wait(0.1s);
+    EXPECT_TRUE(game.shows(kArmourMarker));
+    EXPECT_FALSE(game.shows(kMarker));
+
+    loseConnection();
+    game.tap(portrait(0));
+    EXPECT_TRUE(game.waitForText(kNetworkErrorText, 1s));
+    EXPECT_TRUE(game.shows(kArmourMarker));
+
+    regainConnection();
+    game.tap(portrait(0));
+    game.wait(0.1s);
+    EXPECT_TRUE(isMarked(0));
+}
+
+TEST_F(StoreTest, EachFailedDrawSaysWhyAndLeavesTheButtonsUsable) {
+    enterWith(99);
+    game.tap(kDraw);
+    EXPECT_TRUE(game.waitForText("코인이 부족합니다. 충전 후 재시도 해주세요.", 1s));
+
+    MemberInfo::coin = 100;  // One more than the server knows of.
+    draw();
+    EXPECT_TRUE(game.showsText("코인이 부족합니다.\n충전 후 재시도 해주세요."));
+
+    game.giveCoins(1);
+    game.tap(kDraw);
+    answer("코인 : 100 - 100 = 0", "취소");
+
+    loseConnection();
+    draw();
+    EXPECT_TRUE(game.showsText("캐릭터 옷뽑기 중 오류가 발생하였습니다. 재시도 해주세요."));
+    EXPECT_FALSE(spins());
+    EXPECT_EQ(costumesShown(), 1);
+
+    regainConnection();
+    draw();
+    EXPECT_EQ(costumesShown(), 2);
+    expectCoins(0, "0");
+}
+
+TEST_F(StoreTest, TheDrawGivesOnlyWhatIsMissing) {
+    constexpr int kHuge = std::numeric_limits<int>::max();
+    const struct {
+        std::vector<int> missing;
+        int armourWeight;
+        std::set<int> outcomes;
+    } cases[] = {
+        {{1, 8, 12}, 1, {1, 8, 12}},
+        {{1, 8, 12}, 0, {1, 12}},
+        {{1, 8, 12}, -110, {1, 12}},
+        {{1, 8, 12}, kHuge, {8}},
+        {{1, 12}, kHuge, {1, 12}},
+        {{5, 8}, 50, {8, 100}},
+        {{8}, 0, {8}},
+    };
+    for (const auto& [missing, armourWeight, outcomes] : cases) {
+        MemberInfo::buyCharList.assign(MemberInfo::kLastCostume, 1);
+        for (const int costume : missing) MemberInfo::buyCharList[costume - 1] = 0;
+        MemberInfo::ironManPercent = armourWeight;
+        std::set<int> drawn;
+        for (int round = 0; round < 2000; ++round) drawn.insert(drawCostume());
+        EXPECT_EQ(drawn, outcomes) << "with the armour's weight at " << armourWeight;
+    }
+}
+
+TEST_F(StoreTest, AnOverlayBlocksTheStoreUntilTheBackKeyClosesIt) {
+    const struct {
+        const char* button;
+        const char* picture;
+        ScreenCode code;
+    } overlays[] = {{kWhoAmI, "store_who_am_i_info.png", SCREEN_STORE_WHOAMI},
+                    {kCoinShop, "shop_coin_bg.png", SCREEN_STORE_INAPP},
+                    {kFreeCoins, "images/offer/offer_bg.png", SCREEN_STORE_OFFER}};
+    for (const auto& [button, picture, code] : overlays) {
+        game.tap(button);
+        game.tap("back_button_btn_n.png");
+        EXPECT_TRUE(game.shows(picture));
+        EXPECT_EQ(screen(), code);
+        game.back();
+        EXPECT_FALSE(game.shows(picture));
+        EXPECT_EQ(screen(), SCREEN_STORE);
+    }
+    EXPECT_EQ(game.host().pointChecks, 3) << "on entering, and as the free-coin popup opens and closes";
+
+    openOfferwall();
+    game.back();
+    EXPECT_EQ(screen(), SCREEN_OFFERWALL);
+    game.tap(kCloseOfferwall);
+    EXPECT_EQ(screen(), SCREEN_STORE_OFFER);
+    game.back();
+
+    VQEnvironment::getInstance()->IsShowStartPopup = true;  // As after the lobby that a player comes from.
+    game.back();
+    EXPECT_EQ(screen(), SCREEN_LOBBY_PROFILE);
+    EXPECT_TRUE(game.waitFor("store_btn_n.png", 1s));
+}
+
+TEST_F(StoreTest, EachPackPaysWhatItsButtonSaysAndOnlyOnceForADoubleTap) {
+    game.tap(kCoinShop);
+    for (int pack = 1; const int coins : {100, 330, 600, 1300, 3000}) {
+        const auto button = fmt::format("shop_{}_btn_n.png", pack++);
+        game.tap(button);
+        game.tap(button);
+        game.back();
+        game.wait(0.3s);
+        answer("코인 팩을 구매할까요");
+        answer(fmt::format("결제완료\n{}코인 획득.", coins));
+        EXPECT_FALSE(game.showsText("코인 팩을 구매할까요"));
+        EXPECT_FALSE(spins());
+    }
+    expectCoins(5330, "5,330");
+}
+
+TEST_F(StoreTest, TheHostsSpinnerRestsTheButtonsOfTheScreenInFront) {
+    for (const char* button : {kCoinShop, kFreeCoins}) {
+        NativeJniInAppShowProgress();
+        NativeJniInAppShowProgress();
+        EXPECT_EQ(game.all<Spinner>().size(), 1u);
+        game.tap(button);
+        EXPECT_EQ(screen(), SCREEN_STORE);
+        NativeJniInAppHideProgress();
+        game.tap(button);
+
+        NativeJniInAppShowProgress();
+        game.back();
+        EXPECT_NE(screen(), SCREEN_STORE);
+        NativeJniInAppHideProgress();
+        EXPECT_FALSE(spins());
+        game.back();
+        EXPECT_EQ(screen(), SCREEN_STORE);
+    }
+}
+
+TEST_F(StoreTest, CoinsThatArriveBehindTheCardReachTheLabel) {
+    game.tap(kWhoAmI);
+    NativeJniOfferCoinUpdate(25, "미션");
+    answer("미션\n25코인 획득.");
+    game.tap("store_who_am_i_info_close_btn_n.png");
+    EXPECT_EQ(screen(), SCREEN_STORE);
+    expectCoins(25, "25");
+}
+
+TEST_F(StoreTest, TheOfferwallRecoversFromALostConnectionAtEachStep) {
+    constexpr auto kError = "통신 중 오류가 발생하였습니다. 재시도 해주세요.";
+    const auto failOnce = [&](const std::function<void()>& step) {
+        loseConnection();
+        step();
+        EXPECT_TRUE(game.waitForText(kError, 1s));
+        game.wait(3s);
+        regainConnection();
+    };
+    const auto claim = [&] {
+        game.tap(kConfirmedRow);
+        answer("앱을 설치한");
+    };
+
+    failOnce([&] { openOfferwall(); });
+    game.tap("images/refresh_img.png");
+    game.wait(0.1s);
+    EXPECT_FALSE(game.shows("images/refresh_img.png"));
+
+    failOnce([&] { pressRow(kCrates); });
+    EXPECT_FALSE(game.shows(kConfirmedRow));
+    confirmOffer(kCrates);
+
+    failOnce(claim);
+    claim();
+    answer("50코인 획득.");
+    game.tap(kCloseOfferwall);
+    expectCoins(50, "50");
+}
+
+TEST_F(StoreTest, OffersThatWerePaidElsewhereDropOffTheList) {
+    openOfferwall();
+    for (const char* key : {"offer_crate", "offer_fishing", "offer_boat"}) {
+        Sp_VQOfferwallList elsewhere;
+        elsewhere.executeCoinUpdate(game.host().getMemberID(), MemberInfo::MemberTable, 50, key);
+        deliverReplies();
+    }
+    for (const char* title : {kFishing, kCrates, kSailing}) {
+        pressRow(title);
+        game.wait(0.2s);
+        EXPECT_FALSE(game.showsText(title));
+    }
+    EXPECT_TRUE(game.showsText("최초 사용자가 아닙니다."));
+    EXPECT_TRUE(game.showsText("광고가 없습니다.\n최초 설치 가능한 앱만 표시됩니다."));
+}
+
+TEST_F(StoreTest, AnAnswerActsOnItsOwnOfferWhateverWasTouchedMeanwhile) {
+    openOfferwall();
+    confirmOffer(kSailing);
+
+    // The sailing game is touched before the server has answered for the crates.
+    pressRow(kCrates);
+    pressRow(kSailing);
+    answer("com.example.crate\n앱의 마켓");
+    answer("com.example.boat\n앱을 설치한", "취소");
+    game.wait(1s);
+
+    // It is touched again before the host has answered for the crates, and the third row during the grant.
+    game.tap(game.sprites(kConfirmedRow).front());
+    ASSERT_TRUE(game.showsText("com.example.crate\n앱을 설치한"));
+    game.tapText("취소");
+    pressRow(kSailing);
+    NativeJniInstallCheckCoinUpdate();
+    pressRow(kFishing);
+    game.wait(0.1s);
+
+    EXPECT_THAT(game.host().startedApps, ElementsAre("com.example.crate"));
+    EXPECT_TRUE(game.showsText("com.example.fishing\n앱의 마켓"));
+    EXPECT_FALSE(game.showsText(kCrates));
+    EXPECT_EQ(game.sprites(kConfirmedRow).size(), 2u);
+
+    NativeJniInstallCheckCoinUpdate();  // Nobody asked for this one.
+    game.wait(0.1s);
+    EXPECT_EQ(game.coinsOnServer(), 50);
+}
+
+TEST_F(StoreTest, TheOfferwallStaysOpenUntilItsRequestIsAnswered) {
+    openOfferwall();
+    ScriptedPeer silent(ScriptedPeer::kSilence);
+    NetManager::setBaseUrl(silent.url());
+    game.awaitsReplies = false;
+    pressRow(kCrates);
+    game.tap(kCloseOfferwall);
+    EXPECT_TRUE(spins());
+    EXPECT_EQ(screen(), SCREEN_OFFERWALL);
+}
+
+}  // namespace
