@@ -11,6 +11,7 @@
 #include "framework/VQUtils.h"
 #include "network/MemberInfo.h"
 #include "scenes/ForbiddenWords.h"
+#include "scenes/StoreScene.h"
 #include "scenes/lobby/AppGrid.h"
 #include "scenes/lobby/MusicPopup.h"
 #include "scenes/lobby/ProfilePanel.h"
@@ -121,7 +122,9 @@ void MainScene::configCloseCallBack() {
     showProfile();
 }
 
-void MainScene::storeCallBack() {}
+void MainScene::storeCallBack() {
+    Director::instance().replaceScene(StoreScene::createScene());
+}
 
 void MainScene::nextCallBack() {
     const std::string nickname = profilePanel_->nickname();

@@ -137,10 +137,10 @@ TEST_F(MainSceneTest, ChangingTheNicknameCostsCoinsAndMayBeCalledOff) {
 }
 
 TEST_F(MainSceneTest, ATakenNicknameOrALostLineLeavesThePanelUsable) {
-    openProfile();
     Sp_A_MorvaneNickName rival;
     rival.execute("rival", "민수");
     deliverReplies();
+    openProfile();
     submit("민수");
     answer("예");
     EXPECT_TRUE(game.showsText("등록된 닉네임 입니다."));
