@@ -6,6 +6,7 @@
 #include "network/InAppCoinUpdate.h"
 #include "network/OfferWallCoinUpdate.h"
 #include "stages/Stage2.h"
+#include "stages/Stage23_fishing.h"
 
 using namespace engine;
 
@@ -22,6 +23,7 @@ Screen* find(int tag) {
 Scene* stageScene(int stageNo) {
     switch (stageNo) {
         case 2: return Stage2::scene();
+        case 23: return Stage23_fishing::scene();
         default: return nullptr;
     }
 }
