@@ -6,6 +6,9 @@
 #include "network/InAppCoinUpdate.h"
 #include "network/OfferWallCoinUpdate.h"
 #include "stages/Stage2.h"
+#include "stages/Stage3.h"
+#include "stages/Stage4.h"
+#include "stages/Stage5.h"
 
 using namespace engine;
 
@@ -22,6 +25,9 @@ Screen* find(int tag) {
 Scene* stageScene(int stageNo) {
     switch (stageNo) {
         case 2: return Stage2::scene();
+        case 3: return Stage3::scene();
+        case 4: return Stage4::scene();
+        case 5: return Stage5::scene();
         default: return nullptr;
     }
 }
