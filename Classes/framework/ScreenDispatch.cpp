@@ -7,6 +7,9 @@
 #include "network/OfferWallCoinUpdate.h"
 #include "stages/Stage2.h"
 #include "stages/Stage23_fishing.h"
+#include "stages/Stage3.h"
+#include "stages/Stage4.h"
+#include "stages/Stage5.h"
 
 using namespace engine;
 
@@ -24,6 +27,9 @@ Scene* stageScene(int stageNo) {
     switch (stageNo) {
         case 2: return Stage2::scene();
         case 23: return Stage23_fishing::scene();
+        case 3: return Stage3::scene();
+        case 4: return Stage4::scene();
+        case 5: return Stage5::scene();
         default: return nullptr;
     }
 }
