@@ -5,11 +5,16 @@
 #include "framework/VQEnvironment.h"
 #include "network/InAppCoinUpdate.h"
 #include "network/OfferWallCoinUpdate.h"
+#include "scenes/RankingScene.h"
+#include "stages/Stage17.h"
+#include "stages/Stage18.h"
+#include "stages/Stage19.h"
 #include "stages/Stage2.h"
 #include "stages/Stage23_fishing.h"
 #include "stages/Stage3.h"
 #include "stages/Stage4.h"
 #include "stages/Stage5.h"
+#include "stages/Stage20.h"
 
 using namespace engine;
 
@@ -30,6 +35,10 @@ Scene* stageScene(int stageNo) {
         case 3: return Stage3::scene();
         case 4: return Stage4::scene();
         case 5: return Stage5::scene();
+        case 17: return Stage17::scene();
+        case 18: return Stage18::scene();
+        case 19: return Stage19::scene();
+        case 20: return Stage20::scene();
         default: return nullptr;
     }
 }
@@ -48,7 +57,9 @@ void ScreenDispatch::openLoadingScene() {
     Director::instance().replaceScene(make<Scene>());
 }
 
-void ScreenDispatch::openRanking() {}
+void ScreenDispatch::openRanking() {
+    Director::instance().replaceScene(RankingScene::createScene());
+}
 
 void ScreenDispatch::startLoading() {}
 
@@ -61,6 +72,9 @@ void ScreenDispatch::grantInstallOffer() {}
 void VQEnvironment::backPressed() {
     switch (getCurSceneScreen()) {
         case SCREEN_LOBBY_MAIN: return JniAppExit();
+        case SCREEN_RANKING:
+            if (auto* ranking = find<RankingScene>(TAG_RANKING_SCENE)) ranking->backCallBack();
+            return;
         case SCREEN_GAME:
             if (auto* stage = find<VQCCLayer>(TAG_STAGE_LAYER)) stage->btnGameStopCallBack();
             return;
