@@ -9,6 +9,8 @@
 #include "stages/Stage17.h"
 #include "stages/Stage18.h"
 #include "stages/Stage19.h"
+#include "scenes/IntroScene.h"
+#include "scenes/MainScene.h"
 #include "stages/Stage2.h"
 #include "stages/Stage23_fishing.h"
 #include "stages/Stage3.h"
@@ -45,8 +47,14 @@ Scene* stageScene(int stageNo) {
 
 /// Switches the buttons of the screen in front, and returns the layer that carries its spinner, if any.
 Node* enableButtons(ScreenCode screen, bool enabled) {
-    (void)enabled;
+    auto* lobby = find<MainScene>(TAG_MAIN_SCENE);
     switch (screen) {
+        case SCREEN_LOBBY_MAIN:
+            if (lobby) lobby->enableButtons(enabled);
+            return lobby;
+        case SCREEN_LOBBY_CONFIG:
+            if (lobby) lobby->enableConfigButtons(enabled);
+            return lobby;
         default: return nullptr;
     }
 }
@@ -54,14 +62,16 @@ Node* enableButtons(ScreenCode screen, bool enabled) {
 }  // namespace
 
 void ScreenDispatch::openLoadingScene() {
-    Director::instance().replaceScene(make<Scene>());
+    Director::instance().replaceScene(IntroScene::createScene());
 }
 
 void ScreenDispatch::openRanking() {
     Director::instance().replaceScene(RankingScene::createScene());
 }
 
-void ScreenDispatch::startLoading() {}
+void ScreenDispatch::startLoading() {
+    if (auto* intro = find<IntroScene>(TAG_INTRO_SCENE)) intro->initStart();
+}
 
 // The store.
 
@@ -74,6 +84,16 @@ void VQEnvironment::backPressed() {
         case SCREEN_LOBBY_MAIN: return JniAppExit();
         case SCREEN_RANKING:
             if (auto* ranking = find<RankingScene>(TAG_RANKING_SCENE)) ranking->backCallBack();
+        case SCREEN_LOBBY_PROFILE:
+            if (auto* lobby = find<MainScene>(TAG_MAIN_SCENE)) lobby->showMain();
+            return;
+        case SCREEN_LOBBY_CONFIG:
+            if (auto* lobby = find<MainScene>(TAG_MAIN_SCENE)) lobby->configCloseCallBack();
+            return;
+        case SCREEN_START_IMAGE_AD:
+            if (auto* lobby = find<MainScene>(TAG_MAIN_SCENE); lobby && lobby->startPopup()) {
+                lobby->startPopup()->closeBtnCallBack();
+            }
             return;
         case SCREEN_GAME:
             if (auto* stage = find<VQCCLayer>(TAG_STAGE_LAYER)) stage->btnGameStopCallBack();

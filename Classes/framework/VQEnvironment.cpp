@@ -1,5 +1,7 @@
 #include "framework/VQEnvironment.h"
 
+#include <cstdlib>
+
 #include "engine/scene/Director.h"
 #include "framework/Sounds.h"
 #include "framework/VQUtils.h"
@@ -75,6 +77,10 @@ std::string VQEnvironment::getVersion() {
 std::string VQEnvironment::getPackageName() {
     if (cachedPackageName_.empty()) cachedPackageName_ = host_->getPackageName();
     return cachedPackageName_;
+}
+
+bool VQEnvironment::isOlderThan(int version) {
+    return std::strtoll(getVersion().c_str(), nullptr, 10) < version;
 }
 
 void VQEnvironment::JniOfferWallPointCheck() {

@@ -89,6 +89,8 @@ public:
     std::string getMemberID();
     std::string getVersion();
     std::string getPackageName();
+    /// Goes by the leading digits of the app's version, which count as 0 if there are none.
+    bool isOlderThan(int version);
     void showKaKao() { host_->share(); }
     void JniAppExit() { host_->exitApp(); }
     void JniAndroid_M_Authority() { host_->requestPermissions(); }

@@ -28,6 +28,8 @@ public:
               VQPopupDelegate* delegate, int tag);
     void show(const std::string& title, const std::string& message, const std::string& leftText,
               const std::string& rightText, VQPopupDelegate* delegate, int tag);
+    /// The box itself, once it is shown, for adding more to it.
+    engine::Node& panel() { return *menu_->parent(); }
 
 private:
     using Answer = void (VQPopupDelegate::*)(int);

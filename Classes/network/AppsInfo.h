@@ -9,7 +9,6 @@ struct AppsInfoItem {
     std::string AppContent;
     std::string AppIconUrl;
     std::string LinkUrl;
-    float x = 0, y = 0;  ///< Where the lobby put the icon.
 };
 
 /// The maker's other apps, for the lobby's grid.
