@@ -5,18 +5,18 @@
 #include "framework/VQEnvironment.h"
 #include "network/InAppCoinUpdate.h"
 #include "network/OfferWallCoinUpdate.h"
+#include "scenes/IntroScene.h"
+#include "scenes/MainScene.h"
 #include "scenes/RankingScene.h"
 #include "stages/Stage17.h"
 #include "stages/Stage18.h"
 #include "stages/Stage19.h"
-#include "scenes/IntroScene.h"
-#include "scenes/MainScene.h"
 #include "stages/Stage2.h"
+#include "stages/Stage20.h"
 #include "stages/Stage23_fishing.h"
 #include "stages/Stage3.h"
 #include "stages/Stage4.h"
 #include "stages/Stage5.h"
-#include "stages/Stage20.h"
 
 using namespace engine;
 
@@ -84,6 +84,7 @@ void VQEnvironment::backPressed() {
         case SCREEN_LOBBY_MAIN: return JniAppExit();
         case SCREEN_RANKING:
             if (auto* ranking = find<RankingScene>(TAG_RANKING_SCENE)) ranking->backCallBack();
+            return;
         case SCREEN_LOBBY_PROFILE:
             if (auto* lobby = find<MainScene>(TAG_MAIN_SCENE)) lobby->showMain();
             return;
