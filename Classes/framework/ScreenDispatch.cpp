@@ -14,6 +14,10 @@
 #include "stages/Stage19.h"
 #include "stages/Stage2.h"
 #include "stages/Stage20.h"
+#include "stages/Stage23_fishing.h"
+#include "stages/Stage3.h"
+#include "stages/Stage4.h"
+#include "stages/Stage5.h"
 
 using namespace engine;
 
@@ -30,6 +34,10 @@ Screen* find(int tag) {
 Scene* stageScene(int stageNo) {
     switch (stageNo) {
         case 2: return Stage2::scene();
+        case 23: return Stage23_fishing::scene();
+        case 3: return Stage3::scene();
+        case 4: return Stage4::scene();
+        case 5: return Stage5::scene();
         case 17: return Stage17::scene();
         case 18: return Stage18::scene();
         case 19: return Stage19::scene();

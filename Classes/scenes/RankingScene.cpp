@@ -10,6 +10,9 @@
 #include "framework/VQUtils.h"
 #include "network/MemberInfo.h"
 #include "network/RankingInfo.h"
+#include "scenes/Intro.h"
+#include "scenes/MainScene.h"
+#include "stages/Stage1.h"
 #include "stages/Stage2.h"
 
 using namespace engine;
@@ -79,7 +82,9 @@ Color nameColor(const RankingInfoItem& row, Color others) {
 }
 
 Scene* firstSceneOfRun() {
-    return Stage2::scene();
+    const Preferences& preferences = Preferences::instance();
+    if (!preferences.getBool(kStorySeenKey)) return Intro::scene();
+    return preferences.getBool(kTutorialClearedKey) ? Stage2::scene() : Stage1::scene();
 }
 
 }  // namespace
@@ -286,6 +291,7 @@ void RankingScene::errorCallBack() {
 void RankingScene::backCallBack() {
     VQUtils::playEffect(sound::kMenuClick);
     VQEnvironment::getInstance()->setCurSceneScreen(SCREEN_LOBBY_PROFILE);
+    Director::instance().replaceScene(MainScene::createScene());
 }
 
 void RankingScene::nextCallBack() {
