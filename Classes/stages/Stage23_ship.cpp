@@ -10,6 +10,7 @@
 using namespace engine;
 
 namespace {
+
 constexpr int kPieces = 8;
 using Points = std::array<Vec2, kPieces>;
 constexpr Points kMarkers{
@@ -23,6 +24,13 @@ constexpr double kSnapDistance = 6;
 constexpr float kHeldScale = 0.9f;
 constexpr int kLooseZ = 1;
 constexpr double kAdmireSeconds = 3;
+
+/// A piece that was left outside the window or behind the banner could never be fetched back.
+Vec2 withinReach(Vec2 point) {
+    return {std::clamp(point.x, 0.f, screen::width()),
+            std::clamp(point.y, screen::banner(), screen::height())};
+}
+
 }  // namespace
 
 void Stage23_ship::init() {
@@ -61,7 +69,7 @@ void Stage23_ship::onTouch(const Touch& touch) {
     if (touch.isOver() || piece.placed) {
         piece.sprite->setScale(1);
     } else {
-        piece.sprite->setPosition(touch.location + drag_->offset);
+        piece.sprite->setPosition(withinReach(touch.location + drag_->offset));
     }
     if (touch.isOver()) drag_.reset();
 }
