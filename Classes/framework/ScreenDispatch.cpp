@@ -5,7 +5,12 @@
 #include "framework/VQEnvironment.h"
 #include "network/InAppCoinUpdate.h"
 #include "network/OfferWallCoinUpdate.h"
+#include "stages/Stage14.h"
+#include "stages/Stage15.h"
+#include "stages/Stage16.h"
 #include "stages/Stage2.h"
+#include "stages/Stage21.h"
+#include "stages/Stage22.h"
 
 using namespace engine;
 
@@ -22,6 +27,11 @@ Screen* find(int tag) {
 Scene* stageScene(int stageNo) {
     switch (stageNo) {
         case 2: return Stage2::scene();
+        case 14: return Stage14::scene();
+        case 15: return Stage15::scene();
+        case 16: return Stage16::scene();
+        case 21: return Stage21::scene();
+        case 22: return Stage22::scene();
         default: return nullptr;
     }
 }
