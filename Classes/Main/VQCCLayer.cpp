@@ -3,13 +3,12 @@
 #include <fmt/core.h>
 
 #include "engine/actions/Actions.h"
-#include "engine/scene/Director.h"
-#include "framework/ScreenDispatch.h"
 #include "framework/Sounds.h"
 #include "framework/Spinner.h"
 #include "framework/VQUtils.h"
 #include "game/OutlineDrawer.h"
 #include "network/MemberInfo.h"
+#include "shapes/ShapeCache.h"
 
 using namespace engine;
 
@@ -23,7 +22,6 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr int kFirstTimedStage = 2;
 constexpr int kContinuePrice = 30;
-constexpr int kStopAlert = 0;
 
 VQEnvironment& environment() {
     return *VQEnvironment::getInstance();
@@ -72,8 +70,7 @@ void VQCCLayer::createBox2dWorld() {
 
 void VQCCLayer::addButtons() {
     auto* menu = add(make<Menu>(), {.z = kButtonsZ});
-    stopButton_ = menu->add(MenuItem::create("images/game_stop_btn", [this] { btnGameStopCallBack(); }),
-                            {.at = Vec2{10, height() - 50}, .anchor = anchor::kTopLeft, .opacity = 150});
+    stopButton_ = menu->add(make<StopButton>(static_cast<VQEnvironmentAlertDelegate&>(*this)));
     videoButton_ =
         menu->add(MenuItem::create("images/video_btn", [this] { btnVideoCallBack(); }),
                   {.at = Vec2{10, screen::banner() + 50}, .anchor = anchor::kLeft, .visible = false});
@@ -106,9 +103,20 @@ void VQCCLayer::addPlayer(PLAYER_TYPE type, Vec2 start) {
     player->playerSetPosition(start_);
 }
 
+void VQCCLayer::dismissPlayer() {
+    player->setVisible(false);
+    joystick->setVisible(false);
+    setControl(false);
+}
+
 Sprite* VQCCLayer::addSprite(const std::string& picture, Vec2 at, Placement placement) {
     placement.at = onStage(at);
     return add(Sprite::create(picture), placement);
+}
+
+Sprite* VQCCLayer::addShapedSprite(const std::string& shape, Vec2 at, int z) {
+    return addSprite(shape + ".png", at,
+                     {.anchor = ShapeCache::sharedShapeCache()->anchorPointForShape(shape), .z = z});
 }
 
 Prop& VQCCLayer::addProp(const std::string& shape, Vec2 position) {
@@ -133,11 +141,6 @@ void VQCCLayer::showOutlines() {
 
 void VQCCLayer::onEnter() {
     environment().JniAdmobInterstitialLoad();
-}
-
-void VQCCLayer::onExit() {
-    // The alert's answer will find nobody here, so the next scene must not be left paused.
-    if (stopAlertOpen_) closeStopAlert();
 }
 
 // Playing.
@@ -241,33 +244,15 @@ void VQCCLayer::showFailScreen(int reason) {
 // The buttons.
 
 void VQCCLayer::btnGameStopCallBack() {
-    VQUtils::playEffect(sound::kButtonClick);
-    environment().showAlertView("", "랭킹 화면으로 돌아가시겠습니까?", "확인", "취소", kStopAlert, this);
-    Director::instance().setPaused(true);
-    stopButton_->setEnabled(false);
-    stopAlertOpen_ = true;
-}
-
-void VQCCLayer::closeStopAlert() {
-    Director::instance().setPaused(false);
-    stopButton_->setEnabled(true);
-    stopAlertOpen_ = false;
+    stopButton_->ask();
 }
 
 void VQCCLayer::onVQEnvironmentAlertDone(int tag) {
-    if (tag != kStopAlert) return;
-    closeStopAlert();
-    // One more frame is due before the ranking opens, and nothing in it may start a sound or another stage.
-    walk([](Node& node) { node.stopAllActions(); });
-    setUpdating(false);
-    schedule(nullptr);
-    VQUtils::stopBackgroundMusic();
-    VQUtils::stopAllEffects();
-    ScreenDispatch::openRanking();
+    if (tag == StopButton::kAlert) stopButton_->giveUp();
 }
 
 void VQCCLayer::onVQEnvironmentAlertCancel(int tag) {
-    if (tag == kStopAlert) closeStopAlert();
+    if (tag == StopButton::kAlert) stopButton_->resume();
 }
 
 void VQCCLayer::btnVideoCallBack() {
@@ -296,7 +281,8 @@ void VQCCLayer::DoContinueCoinUpdate() {
 
 void VQCCLayer::setWaitingForServer(bool waiting) {
     spinner_->setVisible(waiting);
-    for (MenuItem* button : {videoButton_, stopButton_, continueButton_}) button->setEnabled(!waiting);
+    stopButton_->setEnabled(!waiting);
+    for (MenuItem* button : {videoButton_, continueButton_}) button->setEnabled(!waiting);
 }
 
 void VQCCLayer::onSp_UpdateCoinContinueSuccess() {

@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "Main/StopButton.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Menu.h"
 #include "framework/VQEnvironment.h"
@@ -52,8 +53,12 @@ protected:
     Prop& addWalls(const std::string& shape);
     /// `start` is in stage coordinates.
     void addPlayer(PLAYER_TYPE type, engine::Vec2 start);
+    /// For a stage that is played, or watched, without the prisoner and his joystick.
+    void dismissPlayer();
     /// `at` is in stage coordinates, and overrides the placement's.
     engine::Sprite* addSprite(const std::string& picture, engine::Vec2 at, engine::Placement placement = {});
+    /// The picture that is named after an outline, anchored so as to cover it when both stand at `at`.
+    engine::Sprite* addShapedSprite(const std::string& shape, engine::Vec2 at, int z = 0);
     /// `position` is in the layer's space.
     Prop& addProp(const std::string& shape, engine::Vec2 position);
     /// An outline that goes where the node goes.
@@ -91,7 +96,6 @@ protected:
     virtual void onFail(int /*reason*/) {}
 
     void onEnter() override;
-    void onExit() override;
     void onBeginContact(b2Contact* contact) override;
     void onVQEnvironmentAlertDone(int tag) override;
     void onVQEnvironmentAlertCancel(int tag) override;
@@ -109,7 +113,6 @@ private:
 
     void showFailScreen(int reason);
     void reStart();
-    void closeStopAlert();
     void btnVideoCallBack();
     void replayBtnCallBack();
     void continueBtnCallBack();
@@ -121,14 +124,13 @@ private:
     int stageNo_ = 2;
     engine::Vec2 start_;
     bool done_ = false;
-    bool stopAlertOpen_ = false;
     Outcome outcome_ = Outcome::Open;
 
     Box2DContactListener contactListener_{*this};
     std::list<Prop> props_;
     std::vector<Prop*> touchedInStep_;
 
-    engine::MenuItem* stopButton_ = nullptr;
+    StopButton* stopButton_ = nullptr;
     engine::MenuItem* videoButton_ = nullptr;
     engine::MenuItem* continueButton_ = nullptr;
     engine::Node* spinner_ = nullptr;

@@ -11,6 +11,10 @@
 #include "stages/Stage2.h"
 #include "stages/Stage21.h"
 #include "stages/Stage22.h"
+#include "stages/Stage23_fishing.h"
+#include "stages/Stage3.h"
+#include "stages/Stage4.h"
+#include "stages/Stage5.h"
 
 using namespace engine;
 
@@ -32,6 +36,10 @@ Scene* stageScene(int stageNo) {
         case 16: return Stage16::scene();
         case 21: return Stage21::scene();
         case 22: return Stage22::scene();
+        case 23: return Stage23_fishing::scene();
+        case 3: return Stage3::scene();
+        case 4: return Stage4::scene();
+        case 5: return Stage5::scene();
         default: return nullptr;
     }
 }

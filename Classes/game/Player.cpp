@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 constexpr double kFrameSeconds = 0.1;
-constexpr Vec2 kCapPlace{18, 75};
 constexpr Vec2 kShacklesPlace{48, 14};
 constexpr auto kShape = "body_player";
 constexpr auto kCappedShape = "body_player_cap";

@@ -8,6 +8,9 @@ enum class PLAYER_TYPE { Shackled, Free, Capped };
 /// The prisoner: his sprite in the worn costume, and the body that carries it.
 class Player final : public engine::Node {
 public:
+    /// Where the cap sits on the sprite.
+    static constexpr engine::Vec2 kCapPlace{18, 75};
+
     explicit Player(b2World& world) : world_(world) {}
 
     /// The name of a costume's frame: 0 standing, 1 striding, 2 breathing. Spent armour looks dented.
