@@ -2,6 +2,8 @@
 
 #include "engine/scene/Director.h"
 #include "stages/Shark.h"
+#include "stages/Stage23_fishing.h"
+#include "stages/Stage23_ship.h"
 
 using namespace engine;
 
@@ -36,6 +38,10 @@ void Stage22::enterHouse(Sprite& house, const std::string& litPicture, void (*br
     after(kWelcomeSeconds, branch);
 }
 
-void Stage22::nextStageShip() {}
+void Stage22::nextStageShip() {
+    Director::instance().replaceScene(Stage23_ship::scene());
+}
 
-void Stage22::nextStageFishing() {}
+void Stage22::nextStageFishing() {
+    Director::instance().replaceScene(Stage23_fishing::scene());
+}
