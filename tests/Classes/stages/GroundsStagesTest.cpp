@@ -48,7 +48,7 @@ struct Stage15Test : GameTest {
     std::unique_ptr<Autoplayer> comeToTheBooth(int speed) {
         Playbook::of("Stage15").open(game, speed);
         auto player = std::make_unique<Autoplayer>(game);
-        player->walk({{430, 190}, {75, 190}, {75, 470}, {380, 470}});
+        player->walk({{430, 190}, {75, 190}, {75, 480}, {380, 480}});
         return player;
     }
 };
@@ -68,13 +68,13 @@ TEST_F(Stage15Test, TheBoothGuidesARoughAimToTheCap) {
 
 TEST_F(Stage15Test, InTheCapHeIsIgnoredByThePatrolAndWavedThroughOnce) {
     const auto player = comeToTheBooth(3);
-    player->walk({{380, 325}, {270, 325}, {380, 325}, {380, 470}, {75, 470}, {75, 80}});
+    player->walk({{380, 325}, {270, 325}, {380, 325}, {380, 480}, {75, 480}, {75, 80}});
     player->wait(6s);
     ASSERT_EQ(player->stage().outcome(), Outcome::Open);
     EXPECT_TRUE(game.shows(kCap));
     EXPECT_EQ(game.heard(sound::kItemFound), 1);
 
-    player->walk({{75, 470}, {300, 500}, {300, 610}, {300, 500}, {300, 610}});
+    player->walk({{75, 480}, {300, 500}, {300, 610}, {300, 500}, {300, 610}});
     player->wait(1s);
     EXPECT_EQ(Autoplayer::placeOf(*game.all<Cop>().at(2)), (Vec2{450, 596}));
 

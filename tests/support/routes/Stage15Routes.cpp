@@ -4,12 +4,12 @@
 namespace {
 
 void slipPastThePatrol(Autoplayer& player) {
-    player.walk({{430, 190}, {75, 190}, {75, 470}});
+    player.walk({{430, 190}, {75, 190}, {75, 480}});
 }
 
 void borrowCapAndLeave(Autoplayer& player) {
     slipPastThePatrol(player);
-    player.walk({{370, 470}, {370, 325}, {270, 325}, {370, 325}, {370, 630}, {465, 630}});
+    player.walk({{370, 480}, {370, 325}, {270, 325}, {370, 325}, {370, 630}, {465, 630}});
 }
 
 void tryTheGateBareheaded(Autoplayer& player) {
