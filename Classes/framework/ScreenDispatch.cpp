@@ -5,6 +5,10 @@
 #include "framework/VQEnvironment.h"
 #include "network/InAppCoinUpdate.h"
 #include "network/OfferWallCoinUpdate.h"
+#include "stages/Stage10.h"
+#include "stages/Stage11.h"
+#include "stages/Stage12.h"
+#include "stages/Stage13.h"
 #include "stages/Stage2.h"
 
 using namespace engine;
@@ -22,6 +26,10 @@ Screen* find(int tag) {
 Scene* stageScene(int stageNo) {
     switch (stageNo) {
         case 2: return Stage2::scene();
+        case 10: return Stage10::scene();
+        case 11: return Stage11::scene();
+        case 12: return Stage12::scene();
+        case 13: return Stage13::scene();
         default: return nullptr;
     }
 }
