@@ -8,6 +8,10 @@
 #include "stages/Stage14.h"
 #include "stages/Stage15.h"
 #include "stages/Stage16.h"
+#include "stages/Stage10.h"
+#include "stages/Stage11.h"
+#include "stages/Stage12.h"
+#include "stages/Stage13.h"
 #include "stages/Stage2.h"
 #include "stages/Stage21.h"
 #include "stages/Stage22.h"
@@ -40,6 +44,10 @@ Scene* stageScene(int stageNo) {
         case 3: return Stage3::scene();
         case 4: return Stage4::scene();
         case 5: return Stage5::scene();
+        case 10: return Stage10::scene();
+        case 11: return Stage11::scene();
+        case 12: return Stage12::scene();
+        case 13: return Stage13::scene();
         default: return nullptr;
     }
 }
