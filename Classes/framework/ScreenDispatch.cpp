@@ -14,6 +14,16 @@
 #include "stages/Stage19.h"
 #include "stages/Stage2.h"
 #include "stages/Stage20.h"
+#include "stages/Stage14.h"
+#include "stages/Stage15.h"
+#include "stages/Stage16.h"
+#include "stages/Stage10.h"
+#include "stages/Stage11.h"
+#include "stages/Stage12.h"
+#include "stages/Stage13.h"
+#include "stages/Stage2.h"
+#include "stages/Stage21.h"
+#include "stages/Stage22.h"
 #include "stages/Stage23_fishing.h"
 #include "stages/Stage3.h"
 #include "stages/Stage4.h"
@@ -34,6 +44,11 @@ Screen* find(int tag) {
 Scene* stageScene(int stageNo) {
     switch (stageNo) {
         case 2: return Stage2::scene();
+        case 14: return Stage14::scene();
+        case 15: return Stage15::scene();
+        case 16: return Stage16::scene();
+        case 21: return Stage21::scene();
+        case 22: return Stage22::scene();
         case 23: return Stage23_fishing::scene();
         case 3: return Stage3::scene();
         case 4: return Stage4::scene();
@@ -42,6 +57,10 @@ Scene* stageScene(int stageNo) {
         case 18: return Stage18::scene();
         case 19: return Stage19::scene();
         case 20: return Stage20::scene();
+        case 10: return Stage10::scene();
+        case 11: return Stage11::scene();
+        case 12: return Stage12::scene();
+        case 13: return Stage13::scene();
         default: return nullptr;
     }
 }
