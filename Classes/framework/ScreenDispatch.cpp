@@ -6,6 +6,10 @@
 #include "network/InAppCoinUpdate.h"
 #include "network/OfferWallCoinUpdate.h"
 #include "stages/Stage2.h"
+#include "stages/Stage6.h"
+#include "stages/Stage7.h"
+#include "stages/Stage8.h"
+#include "stages/Stage9.h"
 
 using namespace engine;
 
@@ -22,6 +26,10 @@ Screen* find(int tag) {
 Scene* stageScene(int stageNo) {
     switch (stageNo) {
         case 2: return Stage2::scene();
+        case 6: return Stage6::scene();
+        case 7: return Stage7::scene();
+        case 8: return Stage8::scene();
+        case 9: return Stage9::scene();
         default: return nullptr;
     }
 }
