@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <map>
@@ -18,7 +20,26 @@ constexpr int kBufferSamples = 1024;
 constexpr int kVoices = 24;
 constexpr int kAllVoices = -1;
 
+/// Hides the standard error stream while it lives: ALSA prints a page there when it finds no sound card.
+class Hush {
+public:
+    Hush() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    Hush(const Hush&) = delete;
+    ~Hush() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = dup(STDERR_FILENO);
+};
+
 bool openDevice(const char* driver) {
+    const Hush hush;
     if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, 1, kBufferSamples, nullptr, 0) == 0) return true;

@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Utf8.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/BareEngine.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+struct MediaTest : testing::Test, Warnings, BareEngine {};
+
+TEST_F(MediaTest, SpritesTurnClockwiseAndFlip) {
+    // Red in its top-left quarter, white elsewhere.
+    Image image(40, 40);
+    for (int i = 0; i < 40 * 40; ++i)
+        image.setPixel(i % 40, i / 40, i % 40 < 20 && i / 40 < 20 ? kRed : kWhite);
+    auto* sprite = scene().add(make<Sprite>(), {.at = Vec2{100, 100}});
+    sprite->setPicture(director.view().canvas().upload(image));
+
+    const struct {
+        float rotation;
+        bool flipX, flipY;
+        int redX, redY;
+    } cases[] = {{0, false, false, 90, 110}, {90, false, false, 110, 110}, {180, false, false, 110, 90},
+                 {0, true, false, 110, 110}, {0, false, true, 90, 90},     {90, true, false, 110, 90},
+                 {0, true, true, 110, 90}};
+    for (const auto& [rotation, flipX, flipY, x, y] : cases) {
+        sprite->setRotation(rotation);
+        sprite->setFlippedX(flipX);
+        sprite->setFlippedY(flipY);
+        EXPECT_EQ(colorAt(x, y), kRed) << rotation << ' ' << flipX << flipY;
+        EXPECT_EQ(colorAt(200 - x, y), kWhite);
+    }
+}
+
+TEST_F(MediaTest, MissingFilesAreLoggedByNameAndStillReported) {
+    std::map<std::string, bool> reports;
+    for (const std::string path : {"images/popup_bg.png", "images/nothing.png"}) {
+        director.pictures().preload(path, [&, path](bool loaded) { reports[path] = loaded; });
+    }
+    while (director.pictures().pendingCount() > 0) step();
+    EXPECT_THAT(reports,
+                ElementsAre(std::pair{"images/nothing.png", false}, std::pair{"images/popup_bg.png", true}));
+
+    scene().add(Sprite::create("no_frame.png"));
+    EXPECT_EQ(colorAt(0, 0), kBlack);
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("images/nothing.png"), HasSubstr("no_frame.png")));
+}
+
+TEST_F(MediaTest, SoundsDecodeAndMixWithoutADevice) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", true);
+    const auto speakers = openSpeakers(director.resources());
+    for (int voice = 0; voice < 16; ++voice)
+        EXPECT_NE(speakers->playEffect("sounds/sound_siren.mp3", true), 0u);
+    EXPECT_EQ(speakers->playEffect("sounds/nothing.mp3", false), 0u);
+    speakers->playMusic("sounds/sound_bgm.mp3", true);
+    EXPECT_TRUE(speakers->isMusicPlaying());
+    speakers->stopMusic();
+    EXPECT_FALSE(speakers->isMusicPlaying());
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("sounds/nothing.mp3")));
+}
+
+TEST_F(MediaTest, TextWrapsAtSpacesThenAnywhereAndSurvivesBadBytes) {
+    const auto wrapped = [this](const std::string& text) {
+        return director.typesetter().layOut(text, {.size = 20, .dimensions = {80, 0}}).lines;
+    };
+    EXPECT_THAT(wrapped("감옥을 탈출 해\n\n끝"), ElementsAre("감옥을", "탈출 해", "", "끝"));
+    EXPECT_THAT(wrapped("가나다라마바"), ElementsAre("가나다라", "마바"));
+    EXPECT_THAT(wrapped("a\xFF😀"), ElementsAre("a□□"));
+}
+
+TEST(Utf8Test, RoundTripsAndRefusesWhatIsMalformed) {
+    EXPECT_EQ(utf8::encode(utf8::decode("aé한😀")), "aé한😀");
+    for (const std::string bad : {"\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xEA\xB0", "\x80"}) {
+        EXPECT_EQ(utf8::decode(bad), std::u32string(bad.size(), utf8::kReplacement));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/TableView.h"
+#include "tests/support/BareEngine.h"
+
+using namespace engine;
+using enum TouchPhase;
+
+namespace {
+
+constexpr auto kPicture = "images/progress_img.png";
+
+struct Rows final : TableSource {
+    int rowCount() const override { return 100; }
+    float rowHeight() const override { return 50; }
+    Node* makeCell() override { return make<Node>(); }
+    void fillCell(Node& cell, int row) override { cell.setTag(row); }
+};
+
+struct Heard {
+    std::string take() { return std::exchange(heard, {}); }
+    std::string heard;
+    Rows rows;
+};
+
+struct WidgetsTest : testing::Test, Heard, BareEngine {
+    Menu* addMenu(const std::string& name, Node& parent) {
+        auto* menu = parent.add(make<Menu>());
+        menu->add(MenuItem::create(kPicture, kPicture, [this, name] { heard += name; }),
+                  {.at = Vec2{100, 100}});
+        return menu;
+    }
+
+    void swipe(Vec2 from, float perFrame, int frames) {
+        touch(Began, from);
+        for (; frames > 0; --frames) {
+            touch(Moved, from += {0, perFrame});
+            step();
+        }
+        touch(Ended, from);
+    }
+};
+
+TEST_F(WidgetsTest, TheTopmostUsableWidgetTakesATouchAndListenersGetTheRest) {
+    Menu* low = addMenu("low", scene());
+    Node* layer = scene().add(make<ColorLayer>(kBlack));
+    Menu* high = addMenu("high", *layer);
+    Node* cover = scene().add(make<ColorLayer>(kBlack));
+    cover->listenToTouches([this](const Touch& touch) { heard += touch.isOver() ? "listener" : ""; });
+
+    const std::pair<std::function<void()>, std::string> steps[] = {
+        {[] {}, "high"},
+        {[&] { high->setEnabled(false); }, "low"},
+        {[&] { high->setEnabled(true), layer->setVisible(false); }, "low"},
+        {[&] { low->removeFromParent(); }, "listener"},
+        {[&] { cover->setListenersPaused(true); }, ""},
+    };
+    for (const auto& [change, expected] : steps) {
+        change();
+        tap({100, 100});
+        EXPECT_EQ(take(), expected);
+    }
+}
+
+TEST_F(WidgetsTest, APressComesToNothingIfItSlidesOffIsCancelledOrLosesItsMenu) {
+    Menu* menu = addMenu("chosen", scene());
+    const std::function<void()> mishaps[] = {
+        [&] {
+            touch(Ended, {300, 300});
+        },
+        [&] { director.input().cancelTouches(); },
+        [&] { menu->removeFromParent(), step(); },
+    };
+    for (const auto& mishap : mishaps) {
+        touch(Began, {100, 100});
+        mishap();
+        touch(Ended, {100, 100});
+        EXPECT_EQ(take(), "");
+    }
+}
+
+TEST_F(WidgetsTest, AScrollViewClipsItsChildrenAndTakesOverTheirDrags) {
+    auto* view = scene().add(make<ScrollView>(Size{200, 200}));
+    view->setContentHeight(1000);
+    const auto note = [this](Button&, TouchPhase phase) { heard += "bmec"[static_cast<int>(phase)]; };
+    view->content().add(Button::create("images/popup_bg.png", "images/popup_bg.png", note),
+                        {.at = Vec2{100, 900}});
+
+    tap({100, 100});
+    tap({230, 100});
+    EXPECT_EQ(take(), "be");
+    EXPECT_NE(colorAt(190, 100), kBlack);
+    EXPECT_EQ(colorAt(210, 100), kBlack);
+
+    swipe({100, 100}, 5, 10);
+    EXPECT_EQ(take(), "bmc");
+    EXPECT_EQ(view->offset(), -800 + 45);
+}
+
+TEST_F(WidgetsTest, ATableFlingsBouncesAndReusesItsCells) {
+    auto* table = scene().add(make<TableView>(rows, Size{200, 200}));
+    table->reloadData();
+    EXPECT_EQ(table->content().child(0)->toScene()({}), (Vec2{0, 150}));
+
+    swipe({100, 10}, 30, 6);
+    step(5);
+    const float flungTo = table->offset();
+    EXPECT_GT(flungTo, -4800 + 180 + 60);
+    table->stopFling();
+    step(5);
+    EXPECT_EQ(table->offset(), flungTo);
+
+    table->scrollToPercent(100, 0.2f);
+    step(13);
+    EXPECT_EQ(table->content().child(99)->toScene()({}), Vec2{});
+    swipe({100, 10}, 20, 5);
+    EXPECT_GT(table->offset(), 0);
+    step(90);
+    EXPECT_EQ(table->offset(), 0);
+    EXPECT_LE(table->content().children().size(), 5u);
+}
+
+TEST_F(WidgetsTest, AnEditBoxCountsCharactersAndKeepsTheSyllableBeingComposed) {
+    auto* box = scene().add(make<EditBox>(EditBox::Options{.size = {150, 30},
+                                                           .background = kPicture,
+                                                           .maxLength = 4,
+                                                           .onEditingEnded = [this] { heard += "ended"; }}),
+                            {.at = Vec2{100, 100}});
+    Input& input = director.input();
+    input.text("무시");
+    tap({100, 100});
+    input.text("a탈옥왕님");
+    EXPECT_EQ(box->text(), "a탈옥왕");
+
+    input.key(Key::Backspace);
+    input.composition("ㅅ");
+    input.composition("수");
+    tap({400, 400});
+    EXPECT_EQ(box->text(), "a탈옥수");
+    EXPECT_EQ(take(), "ended");
+}
+
+}  // namespace
