@@ -28,6 +28,10 @@
 #include "stages/Stage3.h"
 #include "stages/Stage4.h"
 #include "stages/Stage5.h"
+#include "stages/Stage6.h"
+#include "stages/Stage7.h"
+#include "stages/Stage8.h"
+#include "stages/Stage9.h"
 
 using namespace engine;
 
@@ -61,6 +65,10 @@ Scene* stageScene(int stageNo) {
         case 11: return Stage11::scene();
         case 12: return Stage12::scene();
         case 13: return Stage13::scene();
+        case 6: return Stage6::scene();
+        case 7: return Stage7::scene();
+        case 8: return Stage8::scene();
+        case 9: return Stage9::scene();
         default: return nullptr;
     }
 }
