@@ -10,6 +10,7 @@
 #include "framework/VQUtils.h"
 #include "game/OutlineDrawer.h"
 #include "network/MemberInfo.h"
+#include "shapes/ShapeCache.h"
 
 using namespace engine;
 
@@ -109,6 +110,11 @@ void VQCCLayer::addPlayer(PLAYER_TYPE type, Vec2 start) {
 Sprite* VQCCLayer::addSprite(const std::string& picture, Vec2 at, Placement placement) {
     placement.at = onStage(at);
     return add(Sprite::create(picture), placement);
+}
+
+Sprite* VQCCLayer::addShapedSprite(const std::string& shape, Vec2 at, int z) {
+    return addSprite(shape + ".png", at,
+                     {.anchor = ShapeCache::sharedShapeCache()->anchorPointForShape(shape), .z = z});
 }
 
 Prop& VQCCLayer::addProp(const std::string& shape, Vec2 position) {

@@ -54,6 +54,8 @@ protected:
     void addPlayer(PLAYER_TYPE type, engine::Vec2 start);
     /// `at` is in stage coordinates, and overrides the placement's.
     engine::Sprite* addSprite(const std::string& picture, engine::Vec2 at, engine::Placement placement = {});
+    /// The picture that is named after an outline, anchored so as to cover it when both stand at `at`.
+    engine::Sprite* addShapedSprite(const std::string& shape, engine::Vec2 at, int z = 0);
     /// `position` is in the layer's space.
     Prop& addProp(const std::string& shape, engine::Vec2 position);
     /// An outline that goes where the node goes.

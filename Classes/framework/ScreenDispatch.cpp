@@ -10,6 +10,9 @@
 #include "stages/Stage12.h"
 #include "stages/Stage13.h"
 #include "stages/Stage2.h"
+#include "stages/Stage3.h"
+#include "stages/Stage4.h"
+#include "stages/Stage5.h"
 
 using namespace engine;
 
@@ -30,6 +33,9 @@ Scene* stageScene(int stageNo) {
         case 11: return Stage11::scene();
         case 12: return Stage12::scene();
         case 13: return Stage13::scene();
+        case 3: return Stage3::scene();
+        case 4: return Stage4::scene();
+        case 5: return Stage5::scene();
         default: return nullptr;
     }
 }
