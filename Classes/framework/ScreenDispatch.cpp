@@ -69,6 +69,9 @@ Scene* stageScene(int stageNo) {
         case 7: return Stage7::scene();
         case 8: return Stage8::scene();
         case 9: return Stage9::scene();
+        case 3: return Stage3::scene();
+        case 4: return Stage4::scene();
+        case 5: return Stage5::scene();
         default: return nullptr;
     }
 }
