@@ -9,19 +9,18 @@
 #include "scenes/MainScene.h"
 #include "scenes/RankingScene.h"
 #include "scenes/StoreScene.h"
+#include "stages/Stage10.h"
+#include "stages/Stage11.h"
+#include "stages/Stage12.h"
+#include "stages/Stage13.h"
+#include "stages/Stage14.h"
+#include "stages/Stage15.h"
+#include "stages/Stage16.h"
 #include "stages/Stage17.h"
 #include "stages/Stage18.h"
 #include "stages/Stage19.h"
 #include "stages/Stage2.h"
 #include "stages/Stage20.h"
-#include "stages/Stage14.h"
-#include "stages/Stage15.h"
-#include "stages/Stage16.h"
-#include "stages/Stage10.h"
-#include "stages/Stage11.h"
-#include "stages/Stage12.h"
-#include "stages/Stage13.h"
-#include "stages/Stage2.h"
 #include "stages/Stage21.h"
 #include "stages/Stage22.h"
 #include "stages/Stage23_fishing.h"
@@ -39,41 +38,18 @@ namespace {
 
 constexpr float kReplayFadeSeconds = 1;
 
+/// The stages that can be failed, and so opened again, by number.
+constexpr int kFirstStage = 2;
+constexpr Scene* (*kStages[])() = {
+    Stage2::scene,  Stage3::scene,  Stage4::scene,  Stage5::scene,         Stage6::scene,  Stage7::scene,
+    Stage8::scene,  Stage9::scene,  Stage10::scene, Stage11::scene,        Stage12::scene, Stage13::scene,
+    Stage14::scene, Stage15::scene, Stage16::scene, Stage17::scene,        Stage18::scene, Stage19::scene,
+    Stage20::scene, Stage21::scene, Stage22::scene, Stage23_fishing::scene};
+
 template <class Screen>
 Screen* find(int tag) {
     const Scene* scene = Director::instance().runningScene();
     return scene ? scene->child<Screen>(tag) : nullptr;
-}
-
-Scene* stageScene(int stageNo) {
-    switch (stageNo) {
-        case 2: return Stage2::scene();
-        case 14: return Stage14::scene();
-        case 15: return Stage15::scene();
-        case 16: return Stage16::scene();
-        case 21: return Stage21::scene();
-        case 22: return Stage22::scene();
-        case 23: return Stage23_fishing::scene();
-        case 3: return Stage3::scene();
-        case 4: return Stage4::scene();
-        case 5: return Stage5::scene();
-        case 17: return Stage17::scene();
-        case 18: return Stage18::scene();
-        case 19: return Stage19::scene();
-        case 20: return Stage20::scene();
-        case 10: return Stage10::scene();
-        case 11: return Stage11::scene();
-        case 12: return Stage12::scene();
-        case 13: return Stage13::scene();
-        case 6: return Stage6::scene();
-        case 7: return Stage7::scene();
-        case 8: return Stage8::scene();
-        case 9: return Stage9::scene();
-        case 3: return Stage3::scene();
-        case 4: return Stage4::scene();
-        case 5: return Stage5::scene();
-        default: return nullptr;
-    }
 }
 
 /// The overlay that the screen code names, if it is open.
@@ -124,8 +100,6 @@ void ScreenDispatch::startLoading() {
     if (auto* intro = find<IntroScene>(TAG_INTRO_SCENE)) intro->initStart();
 }
 
-// The store.
-
 void ScreenDispatch::refreshStoreCoins() {
     if (auto* store = find<StoreScene>(TAG_STORE_SCENE)) store->updateCoin();
 }
@@ -141,9 +115,6 @@ void ScreenDispatch::grantInstallOffer() {
 void VQEnvironment::backPressed() {
     switch (getCurSceneScreen()) {
         case SCREEN_LOBBY_MAIN: return JniAppExit();
-        case SCREEN_RANKING:
-            if (auto* ranking = find<RankingScene>(TAG_RANKING_SCENE)) ranking->backCallBack();
-            return;
         case SCREEN_LOBBY_PROFILE:
             if (auto* lobby = find<MainScene>(TAG_MAIN_SCENE)) lobby->showMain();
             return;
@@ -154,6 +125,9 @@ void VQEnvironment::backPressed() {
             if (auto* lobby = find<MainScene>(TAG_MAIN_SCENE); lobby && lobby->startPopup()) {
                 lobby->startPopup()->closeBtnCallBack();
             }
+            return;
+        case SCREEN_RANKING:
+            if (auto* ranking = find<RankingScene>(TAG_RANKING_SCENE)) ranking->backCallBack();
             return;
         case SCREEN_GAME:
             if (auto* stage = find<VQCCLayer>(TAG_STAGE_LAYER)) stage->btnGameStopCallBack();
@@ -190,7 +164,8 @@ void VQEnvironment::sceneCallStage2() {
 }
 
 void VQEnvironment::stageContinue(int stageNo) {
-    if (Scene* scene = stageScene(stageNo)) Director::instance().replaceScene(scene);
+    const int index = stageNo - kFirstStage;
+    if (index >= 0 && index < std::ssize(kStages)) Director::instance().replaceScene(kStages[index]());
 }
 
 struct VQEnvironment::CoinCredits {

@@ -14,17 +14,6 @@ protected:
     /// The simulated clock does not wait for the sounds' worker, which a busy machine may hold up.
     static constexpr Seconds kLongestLoading = 1h;
 
-    // TEMPORARY, until every preloaded picture is drawn: remove this destructor.
-    ~LaunchFixture() override {
-        auto warnings = game.takeWarnings();
-        std::erase_if(warnings, [](const std::string& line) {
-            return line.starts_with("missing picture images/game/") ||
-                   line.starts_with("missing picture images/fail/") ||
-                   line.starts_with("missing picture images/store/");
-        });
-        EXPECT_THAT(warnings, testing::IsEmpty());
-    }
-
     /// Sits through the loading scene.
     bool reachesLobby() {
         return game.waitUntil([&] { return game.screen<MainScene>() || game.showsText("재시도"); },
