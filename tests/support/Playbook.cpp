@@ -42,8 +42,8 @@ bool Playbook::playToWin(Driver& game) const {
     Autoplayer player(game);
     win(player);
     player.wait(5s);
-    game.waitUntil([&] { return !player.stage().isRunning(); }, 5s);
-    return player.stage().outcome() == VQCCLayer::Outcome::Cleared;
+    const bool movedOn = game.waitUntil([&] { return !player.stage().isRunning(); }, 5s);
+    return movedOn && player.stage().outcome() == VQCCLayer::Outcome::Cleared;
 }
 
 bool Playbook::playToLose(Driver& game, const Loss& loss) {

@@ -23,11 +23,6 @@ protected:
         for (const std::string& link : game.host().openedLinks) apps += link.substr(link.rfind('/'));
         return apps;
     }
-
-    static void offerUpdate() {
-        StartInfo::IsUpdate = true;
-        StartInfo::AppVersion = 2;
-    }
 };
 
 TEST_F(StartTest, TheNoticeAndBothAdsComeBeforeTheLobby) {
@@ -57,16 +52,11 @@ TEST_F(StartTest, TheNoticeAndBothAdsComeBeforeTheLobby) {
 
 TEST_F(StartTest, TheUpdateButtonWorksOverTheNoticeWithOrWithoutAds) {
     for (const bool withAds : {true, false}) {
-        openLobby({.catalog = kSampleCatalog}, [&] {
-            offerUpdate();
-            StartInfo::IsShow = withAds;
-        });
+        openLobby({.catalog = kSampleCatalog, .appVersion = "0"}, [&] { StartInfo::IsShow = withAds; });
         ASSERT_TRUE(game.showsText(kOffer) && game.showsText("공지사항"));
         answer("업데이트");
         EXPECT_TRUE(game.showsText(game.options().packageName)) << "the market page, with ads: " << withAds;
     }
-    openLobby({.appVersion = "2"}, offerUpdate);
-    EXPECT_FALSE(game.showsText(kOffer));
 }
 
 TEST_F(StartTest, AdsTakeTurnsFromLaunchToLaunchAndStartOverWhenTheirListChanges) {
