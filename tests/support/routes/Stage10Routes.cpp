@@ -34,7 +34,7 @@ const Playbook::Entry kStage10({
                 }},
                {"stage10_fail2", walkIntoStone},
                {"stage4_fail2", standOnCrusher}},
-    .draws = 3,
+    .draws = 2,
 });
 
 }  // namespace

@@ -53,7 +53,7 @@ const Playbook::Entry kStage11({
     .losses = {{"stage11_fail1", standBetweenJets},
                {"stage10_fail2", walkIntoStone},
                {"stage11_fail3", stage11::runForExit}},
-    .draws = 4,
+    .draws = 3,
 });
 
 }  // namespace
@@ -69,8 +69,9 @@ void stage11::pull(Autoplayer& player, std::initializer_list<int> numbers) {
         const auto pulls = [&] { return player.game.heard(sound::kDynamiteSwitch); };
         const int before = pulls();
         const Vec2 aisle = player.position();
-        player.push(
-            knob - aisle, [&] { return pulls() > before; }, 1s);
+        const Vec2 way = knob - aisle;
+        const auto gave = [&] { return pulls() > before; };
+        player.push(way, gave, Seconds(way.length() / player.speed()));
         player.walk({aisle});
     }
 }
