@@ -91,7 +91,7 @@ int getRandom(int min, int n) {
 std::string toComma(const std::string& text) {
     std::string grouped = text;
     const std::ptrdiff_t firstDigit = text.starts_with('-') ? 1 : 0;
-    for (auto at = std::ssize(text) - 3; at > firstDigit; at -= 3) grouped.insert(at, ",");
+    for (auto at = std::ssize(text) - 3; at > firstDigit; at -= 3) grouped.insert(at, 1, ',');
     return grouped;
 }
 
