@@ -60,7 +60,9 @@ void IntroScene::onSp_A_AppsADSSuccess() {
 }
 
 void IntroScene::onSp_A_AppsADSDialogSuccess() {
-    preloader_.emplace();
+    preloader_.emplace([this](int done) {
+        progressBar_->setPercentage(100 * (kRequests + done) / (kRequests + Preloader::totalSteps()));
+    });
     if (!preloader_->loadSound()) fail();
     preloader_->loadImages();
     setUpdating(true);
@@ -68,9 +70,6 @@ void IntroScene::onSp_A_AppsADSDialogSuccess() {
 
 void IntroScene::update(float) {
     preloader_->loadPlist();
-    if (const int done = preloader_->doneSteps()) {
-        progressBar_->setPercentage(100 * (kRequests + done) / (kRequests + Preloader::totalSteps()));
-    }
     if (!preloader_->isDone()) return;
     setUpdating(false);
     if (!directUpdateCheck()) callMainScene();

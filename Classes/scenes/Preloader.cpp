@@ -55,6 +55,14 @@ constexpr const char* kImages[] = {"store/store_bg",          "game/stage6_bg",
 
 }  // namespace
 
+Preloader::Preloader(std::function<void(int)> onStep) {
+    arrivals_->onStep = std::move(onStep);
+}
+
+Preloader::~Preloader() {
+    arrivals_->onStep = nullptr;
+}
+
 int Preloader::totalSteps() {
     return std::size(kSheets) + std::size(kImages);
 }
@@ -85,8 +93,10 @@ void Preloader::loadImages() {
         });
     }
     for (const char* name : kImages) {
-        pictures.preload(fmt::format("images/{}.png", name),
-                         [arrivals = arrivals_](bool) { ++arrivals->images; });
+        pictures.preload(fmt::format("images/{}.png", name), [arrivals = arrivals_](bool) {
+            ++arrivals->images;
+            arrivals->countStep();
+        });
     }
 }
 
@@ -94,5 +104,6 @@ void Preloader::loadPlist() {
     if (arrivals_->sheets.empty()) return;
     Director::instance().pictures().addSheet(arrivals_->sheets.front());
     arrivals_->sheets.pop_front();
-    ++registeredSheets_;
+    ++arrivals_->registeredSheets;
+    arrivals_->countStep();
 }
