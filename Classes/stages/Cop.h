@@ -11,6 +11,8 @@ public:
 
     void standStill() { animate(2); }
     void walk() { animate(1); }
+    /// The pace of his legs from the next change of gait on.
+    void setFrameSeconds(double frameSeconds) { frameSeconds_ = frameSeconds; }
 
     /// Runs a move in place of the one before it.
     void go(engine::ActionRef move);

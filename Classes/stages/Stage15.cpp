@@ -23,6 +23,8 @@ constexpr double kTurnSeconds = 0.3;
 constexpr std::size_t kFarGuard = 2;
 constexpr std::size_t kNearGuard = 3;
 constexpr double kRushSeconds = 0.5;
+/// Both guards run at one pace, though they stood at two.
+constexpr double kRushFrameSeconds = 0.1;
 
 /// How long the patrol takes to its first turn, and from then on between turns.
 struct Beat {
@@ -113,6 +115,7 @@ void Stage15::raiseAlarm() {
     setControl(false);
     player->setWalking(false);
     const auto rush = [](Officer guard, Vec2 target) {
+        guard.cop->setFrameSeconds(kRushFrameSeconds);
         guard.cop->walk();
         guard.outline->setShape("game_cop_left");
         guard.cop->go(act::moveTo(kRushSeconds, target));

@@ -113,22 +113,23 @@ void Stage23_fishing::jumpToRock() {
     player->sprite->setFlippedX(true);
     player->cap->setFlippedX(true);
     player->cap->setPosition(kCapFacingRight);
-    player->sprite->run(
-        act::sequence(hopTo(kSteppingStone), act::delay(0.1), hopTo(kRock), act::call([this] { cast(); })));
+    player->sprite->run(act::sequence(hopTo(kSteppingStone), act::delay(0.1), hopTo(kRock),
+                                      act::call([this] { playerCallBack(); })));
 }
 
-void Stage23_fishing::cast() {
+void Stage23_fishing::playerCallBack() {
     joystick->setVisible(false);
     fish_->setVisible(true);
-    fish_->run(act::sequence(act::easeIn(act::rotateTo(0.7, 0), 2), act::call([this] { waitForBite(); })));
+    fish_->run(act::sequence(act::easeIn(act::rotateTo(0.7, 0), 2),
+                             act::call([this] { fishingSprite1CallBack1(); })));
 }
 
-void Stage23_fishing::waitForBite() {
+void Stage23_fishing::fishingSprite1CallBack1() {
     fish_->run(act::forever(act::rotateBy(0.5, 10), act::rotateBy(0.5, -10)));
-    fish_->after(kBiteSeconds, [this] { startFight(); });
+    fish_->after(kBiteSeconds, [this] { fishingSprite1CallBack2(); });
 }
 
-void Stage23_fishing::startFight() {
+void Stage23_fishing::fishingSprite1CallBack2() {
     fish_->stopAllActions();
     animate(fish_, "fish", 2, 0.1);
     fight_->setVisible(true);

@@ -22,9 +22,12 @@ class Stage23_fishing final : public Stage<Stage23_fishing> {
     void drawArrows();
 
     void jumpToRock();
-    void cast();
-    void waitForBite();
-    void startFight();
+    /// Casts the line once he has landed on the rock.
+    void playerCallBack();
+    /// The fish rocks on the line while it waits for a bite.
+    void fishingSprite1CallBack1();
+    /// The bite, which starts the arrows and the clock.
+    void fishingSprite1CallBack2();
     void clockCallBack();
     void keyAction(int direction);
     void lose();

@@ -23,6 +23,8 @@ constexpr auto kNext = "images/main/profile_next_btn_n.png";
 constexpr auto kCloseAd = "images/notice_image_dialog_close_btn_n.png";
 /// When a stage is photographed: once it has opened, and twice more if it lasts.
 constexpr int kStageShotFrames[] = {20, 150, 450};
+/// What a finale banks. The coins that lie on the way come to fewer.
+constexpr int kFinaleCoins = 10;
 
 void require(bool condition, const std::string& otherwise) {
     if (!condition) throw std::runtime_error(otherwise);
@@ -131,6 +133,7 @@ void Tour::enrol() {
 
 void Tour::escape() {
     const std::int64_t earlierBest = MemberInfo::clearTime;
+    const int earlierCoins = game_.coinsOnServer();
     game_.tap(kNext);
     if (game_.screen<Intro>()) {
         game_.wait(14s);
@@ -153,6 +156,7 @@ void Tour::escape() {
     const std::string best = VQUtils::clearTimeString(earlierBest > 0 ? std::min(earlierBest, time) : time);
     const Label* shown = game_.label(best);
     require(shown && shown->text() == best, "the ranking does not show the time " + best);
+    require(game_.coinsOnServer() >= earlierCoins + kFinaleCoins, "the run banked no coins for its finale");
 }
 
 void Tour::winStage() {
