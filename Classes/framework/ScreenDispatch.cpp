@@ -74,10 +74,10 @@ Node* enableButtons(ScreenCode screen, bool enabled) {
     auto* lobby = find<MainScene>(TAG_MAIN_SCENE);
     switch (screen) {
         case SCREEN_LOBBY_MAIN:
-            if (lobby) lobby->enableButtons(enabled);
+            if (lobby) enabled ? lobby->buttonEnable() : lobby->buttonDisable();
             return lobby;
         case SCREEN_LOBBY_CONFIG:
-            if (lobby) lobby->enableConfigButtons(enabled);
+            if (lobby) enabled ? lobby->buttonEnableConfig() : lobby->buttonDisableConfig();
             return lobby;
         case SCREEN_STORE:
         case SCREEN_STORE_OFFER:

@@ -28,8 +28,9 @@ public:
     void buttonEnable() { enableButtons(true); }
     void buttonDisable() { enableButtons(false); }
     void enableButtons(bool enabled);
-    /// Those of the music popup, if it is open.
-    void enableConfigButtons(bool enabled);
+    // Those of the music popup, if it is open.
+    void buttonEnableConfig() { enableConfigButtons(true); }
+    void buttonDisableConfig() { enableConfigButtons(false); }
 
     /// Null unless the popups of the launch are up.
     Start* startPopup() const { return startPopup_; }
@@ -37,6 +38,7 @@ public:
 private:
     void init() override;
     void showConfig();
+    void enableConfigButtons(bool enabled);
     void storeCallBack();
 
     void onStartFullADSClose() override;

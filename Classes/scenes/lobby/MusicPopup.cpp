@@ -23,7 +23,8 @@ MusicPopup::MusicPopup(std::function<void()> onClose) : ColorLayer({0, 0, 0, 190
     menu_->add(MenuItem::create("profile_config_close_btn", std::move(onClose)),
                {.at = Vec2{panel->width() - 12, top.y - 26}, .anchor = anchor::kTopRight});
     const auto addOption = [&](const char* picture, bool musicOn) {
-        MenuItem* option = MenuItem::create(picture, picture, clicking([this, musicOn] { choose(musicOn); }));
+        MenuItem* option =
+            MenuItem::create(picture, picture, clicking([this, musicOn] { configAction(musicOn); }));
         const Vec2 offset{option->width() * (musicOn ? -0.5f : 0.5f), 4 - option->height()};
         return menu_->add(option, {.at = heading->position() + offset});
     };
@@ -33,7 +34,7 @@ MusicPopup::MusicPopup(std::function<void()> onClose) : ColorLayer({0, 0, 0, 190
                          {.at = placeOf(VQEnvironment::getInstance()->getIsBGM())});
 }
 
-void MusicPopup::choose(bool musicOn) {
+void MusicPopup::configAction(bool musicOn) {
     // The marker only sets off from the other option, never from half way.
     if (marker_->position() != placeOf(!musicOn)) return;
     marker_->run(act::moveTo(kSlideSeconds, placeOf(musicOn)));

@@ -11,7 +11,7 @@ public:
     void setEnabled(bool enabled) { menu_->setEnabled(enabled); }
 
 private:
-    void choose(bool musicOn);
+    void configAction(bool musicOn);
     engine::Vec2 placeOf(bool musicOn) const { return (musicOn ? on_ : off_)->position(); }
 
     engine::Menu* menu_;

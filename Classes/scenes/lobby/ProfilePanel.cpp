@@ -84,15 +84,15 @@ float ProfilePanel::addSpeedBar() {
                           {.at = Vec2{width() / 2 - 223, 382}, .anchor = anchor::kBottomLeft});
     for (int speed = 1; MenuItem * &item : speedItems_) {
         const std::string picture = speedPicture(speed);
-        item =
-            menu_->add(MenuItem::create(picture, picture, clicking([this, speed] { pickSpeed(speed); })),
-                       {.at = bar->position() + Vec2{21 + 65.f * speed, 9}, .anchor = anchor::kBottomLeft});
+        item = menu_->add(
+            MenuItem::create(picture, picture, clicking([this, speed] { speedBtnCallBack(speed); })),
+            {.at = bar->position() + Vec2{21 + 65.f * speed, 9}, .anchor = anchor::kBottomLeft});
         ++speed;
     }
     return bar->y() + bar->height();
 }
 
-void ProfilePanel::pickSpeed(int speed) {
+void ProfilePanel::speedBtnCallBack(int speed) {
     MemberInfo::setSpeed(speed);
     Preferences::instance().setInt(MemberInfo::kSpeedKey, speed);
     Preferences::instance().flush();

@@ -30,7 +30,7 @@ private:
     void removeSpaces();
     /// Returns its top edge.
     float addSpeedBar();
-    void pickSpeed(int speed);
+    void speedBtnCallBack(int speed);
     void lightSpeed();
     /// Fills the room between the two heights.
     void addHowToPlay(float top, float bottom);

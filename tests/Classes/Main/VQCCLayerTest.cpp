@@ -1,7 +1,9 @@
 #include "framework/Sounds.h"
 #include "framework/VQUtils.h"
 #include "network/MemberInfo.h"
+#include "stages/Stage16.h"
 #include "stages/Stage2.h"
+#include "stages/Stage23_fishing.h"
 #include "tests/support/Autoplayer.h"
 #include "tests/support/GameTest.h"
 
@@ -42,6 +44,10 @@ struct VQCCLayerTest : GameTest {
     void wearArmour() {
         MemberInfo::curChar = MemberInfo::kArmour;
         environment.IronManLife = VQEnvironment::kLifeHeld;
+    }
+    template <class Screen>
+    std::function<bool()> isOpen() {
+        return [this] { return game.screen<Screen>() != nullptr; };
     }
 
     VQEnvironment& environment = *VQEnvironment::getInstance();
@@ -95,6 +101,24 @@ TEST_F(VQCCLayerTest, ARefusedOrLostContinueLeavesTheButtonUsable) {
     game.giveCoins(30);
     game.tap(kContinue);
     EXPECT_FALSE(game.shows(kCaught));
+}
+
+// Only a stage that has a fail screen has a continue; stage 23 is the fishing one.
+TEST_F(VQCCLayerTest, AContinueReopensOnlyAStageThatCanBeFailed) {
+    const struct {
+        int stageNo;
+        std::function<bool()> opens;
+    } cases[] = {
+        {1, nullptr},  {2, isOpen<Stage2>()}, {16, isOpen<Stage16>()}, {23, isOpen<Stage23_fishing>()},
+        {24, nullptr},
+    };
+    for (const auto& [stageNo, opens] : cases) {
+        const Scene* before = game.director().runningScene();
+        environment.stageContinue(stageNo);
+        game.wait(0.1s);
+        EXPECT_EQ(game.director().runningScene() == before, !opens) << stageNo;
+        EXPECT_TRUE(!opens || opens()) << stageNo;
+    }
 }
 
 TEST_F(VQCCLayerTest, TheArmourBuysOneRestartAndIsMendedByAFailScreen) {

@@ -291,7 +291,9 @@ TEST_F(StoreTest, AnOverlayBlocksTheStoreUntilTheBackKeyClosesIt) {
     game.back();
 
     VQEnvironment::getInstance()->IsShowStartPopup = true;  // As after the lobby that a player comes from.
+    const int clicks = game.heard(sound::kMenuClick);
     game.back();
+    EXPECT_EQ(game.heard(sound::kMenuClick), clicks + 1);
     EXPECT_EQ(screen(), SCREEN_LOBBY_PROFILE);
     EXPECT_TRUE(game.waitFor("store_btn_n.png", 1s));
 }
@@ -330,6 +332,15 @@ TEST_F(StoreTest, TheHostsSpinnerRestsTheButtonsOfTheScreenInFront) {
         game.back();
         EXPECT_EQ(screen(), SCREEN_STORE);
     }
+
+    // The card has no spinner rule: it shows none and its close button stays live.
+    game.tap(kWhoAmI);
+    NativeJniInAppShowProgress();
+    EXPECT_FALSE(spins());
+    game.tap("store_who_am_i_info_close_btn_n.png");
+    EXPECT_EQ(screen(), SCREEN_STORE);
+    NativeJniInAppHideProgress();
+    EXPECT_FALSE(spins());
 }
 
 TEST_F(StoreTest, CoinsThatArriveBehindTheCardReachTheLabel) {
