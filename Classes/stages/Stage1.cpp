@@ -20,6 +20,8 @@ constexpr Zone kDoor{.minX = 163, .maxX = 179, .minY = 408, .maxY = 413.3f};
 constexpr float kHorizon = 714;
 constexpr float kDepthPerSize = 300;
 constexpr int kFramesPerRescale = 2;
+/// Below this height of the layer, near the screen's bottom edge, he keeps the size he has.
+constexpr float kLowestRescale = 100;
 /// The floor has no friction, so whatever slides is stopped this often.
 constexpr int kLidFrames = 20;
 constexpr int kBallFrames = 150;
@@ -122,7 +124,7 @@ void Stage1::play() {
     ++frame_;
     if (frame_ % kLidFrames == 0) lid_->SetAwake(false);
     if (frame_ % kBallFrames == 0) ball_->SetAwake(false);
-    if (frame_ % kFramesPerRescale == 0) applyPerspective();
+    if (frame_ % kFramesPerRescale == 0 && playerPosition().y >= kLowestRescale) applyPerspective();
 
     if (playerIn(kBox) != onBox_) {
         onBox_ = !onBox_;

@@ -33,7 +33,10 @@ void Stage7::init() {
 
     addSprite("images/game/stage7_wall.png", {240, 353});
     addSprite("stage7_wall_p_img.png", {80, 450});
-    liveWall_ = &addProp("stage7_wall1", onStage({0, 390}));
+    // Where the two parts meet he may touch both in one step: the first touch decides.
+    addProp("stage7_wall1", onStage({0, 390})).onTouch([this] {
+        if (!lowWall_->touched()) showFail(kTouchedWires);
+    });
     lowWall_ = &addProp("stage7_wall2", onStage({480, 128}));
     coin_ = add(make<BonusCoin>(), {.at = onStage({60, 320})});
 
@@ -59,7 +62,6 @@ void Stage7::addDoneLayer() {
 void Stage7::play() {
     if (copsCatchPlayer()) return showFail(kCaught);
     if (lowWall_->touched()) return jumpAction();
-    if (liveWall_->touched()) return showFail(kTouchedWires);
     if (playerMeets(coin_)) coin_->pickUp();
 }
 

@@ -16,7 +16,6 @@ class Stage7 final : public Stage<Stage7, GuardedStage> {
     void showLanding();
     void nextBtnCallBack();
 
-    Prop* liveWall_ = nullptr;
     Prop* lowWall_ = nullptr;
     BonusCoin* coin_ = nullptr;
     engine::Sprite* tapHand_ = nullptr;

@@ -5,17 +5,21 @@
 #include "network/MemberInfo.h"
 #include "tests/support/Autoplayer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Playbook.h"
 
 namespace {
 
 using Stage9Test = GameTest;
 
-TEST_F(Stage9Test, TheOneSoundLineTurnsUpInEverySlot) {
+TEST_F(Stage9Test, TheOneSoundLineTurnsUpInEverySlotAndLeadsDownFromEach) {
     std::set<long> places;
     for (int draw = 0; draw < 30; ++draw) {
         game.open(Stage9::scene);
         ASSERT_EQ(game.sprites("stage9_line.png").size(), 1);
-        places.insert(std::lround(Autoplayer::placeOf(*game.sprite("stage9_line.png")).x));
+        const long place = std::lround(Autoplayer::placeOf(*game.sprite("stage9_line.png")).x);
+        if (places.insert(place).second) {
+            EXPECT_TRUE(Playbook::of("Stage9").playToWin(game)) << place;
+        }
     }
     EXPECT_THAT(places, testing::ElementsAre(96, 192, 288, 384));
 }
