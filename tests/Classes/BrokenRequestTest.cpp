@@ -14,6 +14,10 @@ namespace {
 
 enum class Breakage { Refused, CutOff, Garbage };
 
+void PrintTo(Breakage how, std::ostream* out) {
+    *out << (how == Breakage::Refused ? "Refused" : how == Breakage::CutOff ? "CutOff" : "Garbage");
+}
+
 /// Sends a request on to a server as it came, and gives back all that the server answers.
 std::string relay(const std::string& url, const ScriptedPeer::Request& request) {
     const auto port = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
@@ -135,6 +139,10 @@ const Reaction kReactions[] = {
     {"Game/Morvane/MorvaneUpdateCurChar.jsp", kNetworkError, {}},
 };
 
+void PrintTo(const Reaction& reaction, std::ostream* out) {
+    *out << reaction.path;
+}
+
 /// How long the game has to say something once the broken reply is in.
 constexpr int kFramesToReact = 5 * 60;
 
@@ -199,7 +207,7 @@ std::string nameOf(const testing::TestParamInfo<BrokenRequestTest::ParamType>& i
     const auto& [reaction, how] = info.param;
     std::string name = reaction.path.substr(reaction.path.rfind('/') + 1);
     name = name.substr(0, name.find('.'));
-    return name + (how == Breakage::Refused ? "Refused" : how == Breakage::CutOff ? "CutOff" : "Garbage");
+    return name + testing::PrintToString(how);
 }
 
 INSTANTIATE_TEST_SUITE_P(, BrokenRequestTest,
