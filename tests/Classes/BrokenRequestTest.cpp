@@ -167,8 +167,10 @@ std::vector<std::string> playThrough(const Reaction* reaction = nullptr, Breakag
             (tour.*leg)();
         } catch (const std::exception& stuck) {
             const bool expected = reaction && said && reaction->goOn && !wentOn;
-            if (!expected) ADD_FAILURE() << broken << ": " << stuck.what();
-            if (!expected) return line.paths();
+            if (!expected) {
+                ADD_FAILURE() << broken << ": " << stuck.what();
+                return line.paths();
+            }
             wentOn = true;
             try {
                 reaction->goOn(game, tour);
