@@ -255,7 +255,7 @@ TEST(KilledServerTest, LosesNoAcknowledgedCoinOrTimeAndStillOpens) {
             DoomedServer server(folder / "server.db");
             const auto lifetime = std::chrono::microseconds(random() % 60'000);
             if (random() % 3 == 0) {
-                std::this_thread::sleep_for(lifetime / 4);
+                std::this_thread::sleep_for(lifetime);
                 continue;
             }
             const std::string url = server.url();
