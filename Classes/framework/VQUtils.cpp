@@ -185,7 +185,8 @@ void showToast(const std::string& text, ToastPos position) {
     bar->run(act::sequence(flash(kBarOpacity), act::removeSelf()));
     line->run(flash(kBarOpacity));
     label->run(flash(255));
-    Director::instance().runningScene()->add(bar, {.at = Vec2{0, toastBottom(position)}, .z = kTopmost});
+    // A reply may fail in the frame that opens its screen, and its toast is for that screen.
+    Director::instance().sceneInFront()->add(bar, {.at = Vec2{0, toastBottom(position)}, .z = kTopmost});
 }
 
 }  // namespace VQUtils

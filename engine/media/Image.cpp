@@ -12,14 +12,29 @@ void startCodecs() {
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
 }
 
+/// Surfaces of one pixel format share one description, which SDL frees with the last of them and makes
+/// again for the next. Held for good, the descriptions that decoding and converting use are made once,
+/// before any worker sees them, and never freed under a worker that is still reading one.
+void holdPixelFormats() {
+    [[maybe_unused]] static const bool held = [] {
+        for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGBA32,
+                                    SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR24}) {
+            SDL_AllocFormat(format);
+        }
+        return true;
+    }();
+}
+
 }  // namespace
 
 Image::Image(SDL_Surface* surface) : surface_(surface, SDL_FreeSurface) {}
 
 Image::Image(int width, int height)
-    : Image(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {}
+    : Image((holdPixelFormats(),
+             SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888))) {}
 
 std::optional<Image> Image::adopt(SDL_Surface* surface) {
+    holdPixelFormats();
     if (!surface) return {};
     const Image source(surface);
     const bool mayShowThrough =
@@ -32,6 +47,7 @@ std::optional<Image> Image::adopt(SDL_Surface* surface) {
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     startCodecs();
+    holdPixelFormats();
     return adopt(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
 }
 

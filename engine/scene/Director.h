@@ -51,6 +51,8 @@ public:
     std::filesystem::path writablePath() const { return platform_.dataFolder / "downloads"; }
 
     Scene* runningScene() const { return scene_; }
+    /// The scene that runs once this frame is over: the one that is to replace the running scene, if any.
+    Scene* sceneInFront() const { return (nextScene_ ? nextScene_ : scene_).get(); }
     /// Takes effect after this frame's logic; of several requests the last wins. In a fade through black
     /// the new scene runs at once, shows from half-time on, and takes no input until the end.
     void replaceScene(Scene* scene, float fadeSeconds = 0);

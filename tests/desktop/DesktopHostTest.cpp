@@ -1,7 +1,11 @@
 #include "desktop/MemberId.h"
+
+#include <random>
+
 #include "framework/NativeEntryPoints.h"
 #include "framework/VQEnvironment.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/SuddenDeath.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -33,6 +37,30 @@ TEST(MemberIdTest, IsMadeOncePrivatelyAndNeverReplaced) {
     ASSERT_TRUE(replaceFile(folder / "a/member-id", "cut"));
     EXPECT_THROW(desktop::loadMemberId(folder / "a"), std::runtime_error);
     EXPECT_EQ(readFile(folder / "a/member-id"), "cut");
+}
+
+// Each account is made in a folder of its own, so that one kill can land in the middle of making one.
+TEST(MemberIdTest, AKillWhileItIsMadeLeavesAnIdThatLoads) {
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        const ScratchFolder folder;
+        const auto acknowledged = killMidway(
+            [&](const Acknowledge& acknowledge) {
+                for (int account = 0;; ++account) {
+                    const auto id = desktop::loadMemberId(folder / std::to_string(account));
+                    acknowledge(fmt::format("{} {}", account, id));
+                }
+            },
+            std::chrono::microseconds(std::mt19937(seed)() % 20'000));
+
+        for (const std::string& line : acknowledged) {
+            const auto account = line.substr(0, line.find(' '));
+            EXPECT_EQ(desktop::loadMemberId(folder / account), line.substr(account.size() + 1))
+                << "seed " << seed;
+        }
+        // The one that was being made when the kill came.
+        EXPECT_NO_THROW(desktop::loadMemberId(folder / std::to_string(acknowledged.size())))
+            << "seed " << seed;
+    }
 }
 
 TEST_F(DesktopHostTest, AlertsStackOutliveScenesAndWorkWhilePaused) {

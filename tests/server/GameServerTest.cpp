@@ -4,10 +4,15 @@
 #include <httplib.h>
 #include <json/reader.h>
 
+#include <spawn.h>
+
+#include <climits>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <sstream>
 
+#include "server/Accounts.h"
 #include "server/Database.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -189,6 +194,106 @@ TEST_F(GameServerTest, ABadCatalogSaysWhatIsWrong) {
 TEST_F(GameServerTest, APortInUseIsRefused) {
     options.port = std::stoi(running->url().substr(running->url().rfind(':') + 1));
     EXPECT_THROW(GameServer{options}, std::runtime_error);
+}
+
+/// The server program on a database, to be killed with SIGKILL.
+class DoomedServer {
+public:
+    explicit DoomedServer(const std::filesystem::path& database) {
+        int output[2];
+        if (pipe(output) != 0) throw std::runtime_error("cannot make a pipe");
+        output_ = output[0];
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, output[0]);
+        const std::string program =
+            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "morvane-server";
+        std::vector<std::string> words = {program, "--port", "0", "--db", database};
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        const int status =
+            posix_spawn(&process_, program.c_str(), &actions, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+        if (status != 0) throw std::runtime_error("cannot start " + program);
+    }
+    ~DoomedServer() {
+        kill();
+        close(output_);
+    }
+
+    /// Waits until it listens. Empty if it stopped instead.
+    std::string url() {
+        std::string said;
+        for (char letter; !said.ends_with('\n') && read(output_, &letter, 1) == 1;) said += letter;
+        // httplib's client wants the address without the final slash.
+        const auto start = said.find("http://");
+        return start == said.npos ? "" : said.substr(start, said.find_last_not_of("/\n") + 1 - start);
+    }
+
+    void kill() {
+        if (process_ > 0 && ::kill(process_, SIGKILL) == 0) waitpid(process_, nullptr, 0);
+        process_ = 0;
+    }
+
+private:
+    pid_t process_ = 0;
+    int output_ = -1;
+};
+
+// Each request credits a coin and sets a faster time. Some lives end while the server is still opening the
+// file, the first of them while it makes it.
+TEST(KilledServerTest, LosesNoAcknowledgedCoinOrTimeAndStillOpens) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        const ScratchFolder folder;
+        std::mt19937 random(seed);
+        std::atomic<int> sent = 0, acknowledged = 0, fastestAcknowledged = INT_MAX;
+        constexpr int kSlowest = 1'000'000;
+        for (int life = 0; life < 3; ++life) {
+            DoomedServer server(folder / "server.db");
+            const auto lifetime = std::chrono::microseconds(random() % 60'000);
+            if (random() % 3 == 0) {
+                std::this_thread::sleep_for(lifetime);
+                continue;
+            }
+            const std::string url = server.url();
+            ASSERT_FALSE(url.empty()) << "seed " << seed << ": the server did not start after a kill";
+            std::atomic<bool> dying = false;
+            std::vector<std::jthread> players(3);
+            for (auto& player : players) {
+                player = std::jthread([&] {
+                    httplib::Client client(url);
+                    client.set_connection_timeout(1);
+                    while (!dying) {
+                        const int time = kSlowest - ++sent;
+                        const auto fields =
+                            field("Coin", "1") + field("Type", "0") + field("ClearTime", to_string(time));
+                        const auto body = field("MemberID", "me").substr(1) + fields;
+                        const auto response = client.Post("/Game/Morvane/MorvaneUpdateCoin.jsp", body,
+                                                          "application/x-www-form-urlencoded; charset=utf-8");
+                        Json::Value reply;
+                        if (!response || !Json::Reader().parse(response->body, reply) || reply["result"] != 1)
+                            continue;
+                        ++acknowledged;
+                        for (int fastest = fastestAcknowledged; time < fastest;)
+                            fastestAcknowledged.compare_exchange_weak(fastest, time);
+                    }
+                });
+            }
+            std::this_thread::sleep_for(lifetime);
+            server.kill();
+            dying = true;
+        }
+
+        std::optional<Accounts> accounts;
+        ASSERT_NO_THROW(accounts.emplace(folder / "server.db")) << "seed " << seed;
+        const Member member = accounts->load("me");
+        EXPECT_GE(member.coins, acknowledged) << "seed " << seed;
+        EXPECT_LE(member.coins, sent) << "seed " << seed;
+        EXPECT_LE(member.bestTime, fastestAcknowledged) << "seed " << seed;
+    }
 }
 
 }  // namespace

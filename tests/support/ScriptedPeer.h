@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -30,15 +31,22 @@ public:
         std::string body;
     };
 
+    /// Makes the bytes that answer a request.
+    using Answerer = std::function<std::string(const Request&)>;
+
     /// As an answer: keep the line open and say nothing.
     static constexpr const char* kSilence = "";
+    /// As an answer: break the line off at once.
+    static inline const std::string kHangUp{"\0hang up", 8};
 
     static std::string http(const std::string& body, int status = 200, const std::string& headers = "") {
         return "HTTP/1.1 " + std::to_string(status) + " \r\n" + headers +
                "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     }
 
-    explicit ScriptedPeer(std::string answer = http("")) : answer_(std::move(answer)) {
+    explicit ScriptedPeer(std::string answer = http("")) : ScriptedPeer(always(std::move(answer))) {}
+
+    explicit ScriptedPeer(Answerer answerer) : answerer_(std::move(answerer)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         auto* generic = reinterpret_cast<sockaddr*>(&address);
         socklen_t size = sizeof address;
@@ -60,7 +68,7 @@ public:
 
     void answerWith(std::string bytes) {
         const std::lock_guard lock(mutex_);
-        answer_ = std::move(bytes);
+        answerer_ = always(std::move(bytes));
     }
 
     std::vector<Request> requests() {
@@ -69,6 +77,10 @@ public:
     }
 
 private:
+    static Answerer always(std::string bytes) {
+        return [bytes = std::move(bytes)](const Request&) { return bytes; };
+    }
+
     static std::string receive(int line, size_t count) {
         std::string bytes(count, '\0');
         if (count > 0 && recv(line, bytes.data(), count, MSG_WAITALL) != std::ssize(bytes)) bytes.clear();
@@ -89,12 +101,25 @@ private:
 
     void serve() {
         std::vector<int> lines;
-        for (int line; (line = accept(socket_, nullptr, nullptr)) >= 0; lines.push_back(line)) {
+        for (int line; (line = accept(socket_, nullptr, nullptr)) >= 0;) {
             const Request request = readRequest(line);
-            const std::lock_guard lock(mutex_);
-            requests_.push_back(request);
-            if (answer_ == kSilence) continue;
-            send(line, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+            Answerer answerer;
+            {
+                const std::lock_guard lock(mutex_);
+                requests_.push_back(request);
+                answerer = answerer_;
+            }
+            const std::string answer = answerer(request);
+            if (answer == kHangUp) {
+                // A reset rather than an orderly close, as from a peer that has gone.
+                const linger abrupt{.l_onoff = 1, .l_linger = 0};
+                setsockopt(line, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+                close(line);
+                continue;
+            }
+            lines.push_back(line);
+            if (answer == kSilence) continue;
+            send(line, answer.data(), answer.size(), MSG_NOSIGNAL);
             shutdown(line, SHUT_WR);
         }
         for (const int line : lines) close(line);
@@ -103,7 +128,7 @@ private:
     const int socket_ = socket(AF_INET, SOCK_STREAM, 0);
     std::string url_;
     std::mutex mutex_;
-    std::string answer_;
+    Answerer answerer_;
     std::vector<Request> requests_;
     std::thread thread_;
 };

@@ -117,7 +117,11 @@ void Tour::enrol() {
     game_.tap("profile_config_btn_n.png");
     see("settings");
     game_.back();
+    leaveProfile();
+}
 
+void Tour::leaveProfile() {
+    const bool isNew = MemberInfo::nickName.empty();
     game_.tap(kNext);
     if (isNew) {
         see("nickname-alert");
@@ -132,8 +136,8 @@ void Tour::enrol() {
 }
 
 void Tour::escape() {
-    const std::int64_t earlierBest = MemberInfo::clearTime;
-    const int earlierCoins = game_.coinsOnServer();
+    earlierBest_ = MemberInfo::clearTime;
+    earlierCoins_ = game_.coinsOnServer();
     game_.tap(kNext);
     if (game_.screen<Intro>()) {
         game_.wait(14s);
@@ -142,9 +146,12 @@ void Tour::escape() {
     await<VQCCLayer>(30s);
     while (!game_.screen<Finale>()) winStage();
 
-    const std::int64_t time =
-        VQUtils::getCurrentTimeInMilli() - VQEnvironment::getInstance()->StageStartTime.front();
+    runTime_ = VQUtils::getCurrentTimeInMilli() - VQEnvironment::getInstance()->StageStartTime.front();
     see(screenName(game_));
+    leaveEnding();
+}
+
+void Tour::leaveEnding() {
     await<Stage_ending>(30s);
     see("ending-story");
     require(game_.waitFor("images/game/end/end_re_n.png", 60s), "the ending offers no way back");
@@ -152,11 +159,15 @@ void Tour::escape() {
     game_.tap("images/game/end/end_re_n.png");
     await<RankingScene>();
     see("ranking-after");
+    requireTheRunsTime();
+}
 
-    const std::string best = VQUtils::clearTimeString(earlierBest > 0 ? std::min(earlierBest, time) : time);
+void Tour::requireTheRunsTime() {
+    const std::string best =
+        VQUtils::clearTimeString(earlierBest_ > 0 ? std::min(earlierBest_, runTime_) : runTime_);
     const Label* shown = game_.label(best);
     require(shown && shown->text() == best, "the ranking does not show the time " + best);
-    require(game_.coinsOnServer() >= earlierCoins + kFinaleCoins, "the run banked no coins for its finale");
+    require(game_.coinsOnServer() >= earlierCoins_ + kFinaleCoins, "the run banked no coins for its finale");
 }
 
 void Tour::winStage() {
@@ -192,13 +203,20 @@ void Tour::shop() {
 
     game_.tap("store_coin_charge_n.png");
     see("coin-shop");
+    buyCoins();
+    dress();
+}
+
+void Tour::buyCoins() {
     game_.tap("shop_4_btn_n.png");
     see("purchase");
     answer("코인 팩을 구매할까요", "확인");
     answer("결제완료", "확인");
     game_.wait(1s);
     game_.back();
+}
 
+void Tour::dress() {
     while (std::ranges::count(MemberInfo::buyCharList, 0) > 0) {
         game_.tap("store_use_btn_n.png");
         answer("옷뽑기를 시작합니다", "시작");

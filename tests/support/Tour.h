@@ -24,10 +24,19 @@ public:
     void arrive();
     /// Registers a nickname, picks the speed, and goes on to the ranking.
     void enrol();
+    /// From the profile panel on to the ranking, registering the name in the box if the player has none.
+    void leaveProfile();
     /// The story, the tutorial, every stage and the ending, back to a ranking that must show the run's time.
     void escape();
+    /// From the ending back to the ranking.
+    void leaveEnding();
+    void requireTheRunsTime();
     /// Buys coins, draws and wears costumes, and opens each overlay of the store.
     void shop();
+    /// From the coin shop: buys the largest pack and goes back to the store.
+    void buyCoins();
+    /// Draws until every costume is owned, and wears one.
+    void dress();
     /// Opens each stage again and loses it in every way.
     void fail();
 
@@ -46,4 +55,7 @@ private:
     Driver& game_;
     Plan plan_;
     Camera camera_;
+    std::int64_t earlierBest_ = 0;
+    int earlierCoins_ = 0;
+    std::int64_t runTime_ = 0;
 };

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "tests/support/BareEngine.h"
+#include "tests/support/SuddenDeath.h"
 
 using namespace engine;
 
@@ -30,6 +33,37 @@ TEST(PreferencesTest, KeepsWhatWasFlushedAndSetsADamagedFileAside) {
     EXPECT_EQ(settings.getInt("speed", 1), 1);
     EXPECT_EQ(readFile(folder / "settings.damaged"), cutOff);
     EXPECT_EQ(warnings.lines.size(), 1u);
+}
+
+// The coins stand for what a player was told is saved; the padding grows and shrinks so that the file changes
+// size under the kill.
+TEST(PreferencesTest, AKilledFlushLosesNothingThatWasAcknowledged) {
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        const ScratchFolder folder;
+        const auto file = folder / "settings";
+        const auto acknowledged = killMidway(
+            [&](const Acknowledge& acknowledge) {
+                Preferences settings;
+                settings.open(file);
+                for (int coins = 1;; ++coins) {
+                    settings.setInt("coins", coins);
+                    settings.setString("padding", std::string(coins * 997 % 50'000, '&'));
+                    settings.flush();
+                    acknowledge(std::to_string(coins));
+                }
+            },
+            std::chrono::microseconds(std::mt19937(seed)() % 40'000));
+
+        const Warnings warnings;
+        Preferences settings;
+        settings.open(file);
+        const int saved = acknowledged.empty() ? 0 : std::stoi(acknowledged.back());
+        const int coins = settings.getInt("coins");
+        EXPECT_THAT(warnings.lines, testing::IsEmpty()) << "seed " << seed;
+        EXPECT_TRUE(coins == saved || coins == saved + 1)
+            << "seed " << seed << ": " << coins << " after " << saved;
+        EXPECT_EQ(settings.getString("padding").size(), coins * 997 % 50'000) << "seed " << seed;
+    }
 }
 
 }  // namespace
