@@ -137,7 +137,7 @@ void Tour::leaveProfile() {
 
 void Tour::escape() {
     earlierBest_ = MemberInfo::clearTime;
-    earlierCoins_ = game_.coinsOnServer();
+    earlierCoins_ = MemberInfo::coin;
     game_.tap(kNext);
     if (game_.screen<Intro>()) {
         game_.wait(14s);
@@ -167,7 +167,7 @@ void Tour::requireTheRunsTime() {
         VQUtils::clearTimeString(earlierBest_ > 0 ? std::min(earlierBest_, runTime_) : runTime_);
     const Label* shown = game_.label(best);
     require(shown && shown->text() == best, "the ranking does not show the time " + best);
-    require(game_.coinsOnServer() >= earlierCoins_ + kFinaleCoins, "the run banked no coins for its finale");
+    require(MemberInfo::coin >= earlierCoins_ + kFinaleCoins, "the run banked no coins for its finale");
 }
 
 void Tour::winStage() {

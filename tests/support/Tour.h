@@ -56,6 +56,7 @@ private:
     Plan plan_;
     Camera camera_;
     std::int64_t earlierBest_ = 0;
+    /// As the server last told the game.
     int earlierCoins_ = 0;
     std::int64_t runTime_ = 0;
 };
