@@ -26,6 +26,12 @@ Picture PictureCache::find(const std::string& name) {
     return {name, file(frame.sheet).texture, frame.area, frame.opaque};
 }
 
+std::vector<std::string> PictureCache::decodedFiles() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, picture] : files_) paths.push_back(path);
+    return paths;
+}
+
 void PictureCache::addSheet(const std::string& frameListPath) {
     const auto list = Plist::parse(readFile(resources_ / frameListPath).value_or(""));
     if (!list) return log::warn("missing frame list {}", frameListPath);
