@@ -53,6 +53,13 @@ constexpr const char* kImages[] = {"store/store_bg",          "game/stage6_bg",
                                    "fail/stage21_fail1",      "fail/stage21_fail2",
                                    "fail/stage21_fail3",      "fail/stage23_fishing_fail1"};
 
+/// Large pictures that the bar does not count: the lobby does not wait for them, but a stage, the ending or
+/// a fail that opens later finds them decoded.
+constexpr const char* kUncountedImages[] = {
+    "game/stage5_bg",       "game/stage11_bg", "game/stage14_bg",   "game/stage15_bg",
+    "game/stage23_ship_bg", "game/end/end_bg", "fail/stage5_fail2", "fail/stage14_fail1",
+    "vqoffer/vqoffer_bg",   "offer/offer_bg",  "popup_bg"};
+
 }  // namespace
 
 Preloader::Preloader(std::function<void(int)> onStep) {
@@ -98,6 +105,8 @@ void Preloader::loadImages() {
             arrivals->countStep();
         });
     }
+    for (const char* name : kUncountedImages)
+        pictures.preload(fmt::format("images/{}.png", name), [](bool) {});
 }
 
 void Preloader::loadPlist() {

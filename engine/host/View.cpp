@@ -15,6 +15,7 @@ View::View(std::shared_ptr<void> target, SDL_Renderer* renderer)
 }
 
 View::~View() {
+    canvas_.release();
     SDL_DestroyRenderer(renderer_);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/media/PictureCache.h"
 
+#include <malloc.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
 #include "engine/io/Files.h"
@@ -8,10 +10,16 @@
 namespace engine {
 namespace {
 constexpr unsigned kMaxWorkers = 4;
+constexpr int kLargestHeapBlock = 256 * 1024;
 }  // namespace
 
 PictureCache::PictureCache(const Canvas& canvas, std::filesystem::path resources)
-    : canvas_(canvas), resources_(std::move(resources)) {}
+    : canvas_(canvas), resources_(std::move(resources)) {
+    // Decoded files are large, short-lived, and made on other threads. Left to itself, the allocator raises
+    // its threshold for mapping a block of its own after the first such block is freed; from then on it
+    // keeps what they leave in each thread's heap, and a run holds far more memory than its pictures need.
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+}
 
 PictureCache::~PictureCache() {
     // Each worker finishes the file in its hands, finds no other, and is joined.
@@ -24,6 +32,12 @@ Picture PictureCache::find(const std::string& name) {
     if (found == frames_.end()) return file(name);
     const Frame& frame = found->second;
     return {name, file(frame.sheet).texture, frame.area, frame.opaque};
+}
+
+std::vector<std::string> PictureCache::decodedFiles() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, picture] : files_) paths.push_back(path);
+    return paths;
 }
 
 void PictureCache::addSheet(const std::string& frameListPath) {

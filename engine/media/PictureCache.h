@@ -29,6 +29,8 @@ public:
     void preload(const std::string& path, Report report);
     /// Files that preload() has not reported yet.
     int pendingCount() const { return pending_; }
+    /// The files decoded so far, by path.
+    std::vector<std::string> decodedFiles() const;
 
     /// Makes the frames of a frame list known. The sheet's own picture loads when it is first needed.
     void addSheet(const std::string& frameListPath);

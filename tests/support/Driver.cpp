@@ -12,7 +12,7 @@
 using namespace engine;
 namespace fs = std::filesystem;
 
-Driver::Driver(desktop::Options options, unsigned seed) {
+Driver::Driver(desktop::Options options, unsigned seed, Sound sound) : sound_(sound) {
     log::setSink([this](log::Level level, const std::string& line) {
         const std::lock_guard lock(warningsMutex_);
         if (level == log::Level::Warning) warnings_.push_back(line);
@@ -41,7 +41,9 @@ void Driver::launch(unsigned seed) {
         .dataFolder = options_.dataDir,
         .clock = std::unique_ptr<Clock>(clock_ = new SimulatedClock),
         .random = std::make_unique<SeededRandom>(seed),
-        .audio = std::unique_ptr<Audio>(audio_ = new RecordedAudio),
+        .audio = std::unique_ptr<Audio>(
+            audio_ = new RecordedAudio(sound_ == Sound::Played ? openSpeakers(resourcesBesideProgram())
+                                                               : nullptr)),
         .openView = [this](const std::string&) { return std::make_unique<OffscreenView>(options_.frame); },
     };
     director_ = std::make_unique<Director>(std::move(platform));
@@ -105,7 +107,9 @@ void Driver::step() {
     awaitWorkers();
     clock_->seconds += Director::kFrameSeconds;
     const bool draws = drawEvery > 0 && ++frame_ % drawEvery == 0;
+    const auto start = std::chrono::steady_clock::now();
     director_->runFrame(Director::kFrameSeconds, draws ? Director::Drawing::On : Director::Drawing::Off);
+    frameCost = std::chrono::steady_clock::now() - start;
     if (afterFrame) afterFrame();
 }
 

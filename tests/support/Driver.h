@@ -19,8 +19,11 @@ inline constexpr engine::Size kFrames[] = {{480, 800}, {768, 1024}, {1080, 2400}
 /// type, look and listen. Drawing, physics, files, HTTP and the local server are real.
 class Driver {
 public:
+    /// Whether sounds are decoded and played on the machine's audio device, or only remembered.
+    enum class Sound { Recorded, Played };
+
     /// Launches the game. Without a data folder in the options it gets a scratch one.
-    explicit Driver(desktop::Options options = {}, unsigned seed = 1);
+    explicit Driver(desktop::Options options = {}, unsigned seed = 1, Sound sound = Sound::Recorded);
     ~Driver();
 
     /// Quits and launches again on the same data folder.
@@ -49,6 +52,8 @@ public:
     int drawEvery = 120;
     /// Called after every frame.
     std::function<void()> afterFrame;
+    /// What the director's last frame took, by the wall clock.
+    Seconds frameCost{};
 
     // Hands. Points are in the scene's space. Only touch() takes no time.
 
@@ -125,4 +130,5 @@ private:
     RecordedAudio* audio_ = nullptr;
     long frame_ = 0;
     bool loadingSkipped_ = false;
+    Sound sound_;
 };

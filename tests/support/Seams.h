@@ -28,34 +28,58 @@ struct SeededRandom final : engine::Random {
     std::mt19937 generator;
 };
 
-/// Plays nothing and remembers everything. An effect counts as playing until it is stopped.
+/// Remembers everything, and plays nothing unless it is given speakers to play on. An effect counts as
+/// playing until it is stopped.
 class RecordedAudio final : public engine::Audio {
 public:
-    void preloadEffect(const std::string& path) override { check(path); }
-    engine::EffectId playEffect(const std::string& path, bool) override {
+    explicit RecordedAudio(std::unique_ptr<engine::Audio> speakers = nullptr)
+        : speakers_(std::move(speakers)) {}
+
+    void preloadEffect(const std::string& path) override {
+        check(path);
+        if (speakers_) speakers_->preloadEffect(path);
+    }
+    engine::EffectId playEffect(const std::string& path, bool loop) override {
         check(path);
         const std::lock_guard lock(mutex_);
-        effects_.push_back({path});
+        effects_.push_back({path, speakers_ ? speakers_->playEffect(path, loop) : 0});
         return static_cast<engine::EffectId>(effects_.size());
     }
     void stopEffect(engine::EffectId id) override {
         const std::lock_guard lock(mutex_);
-        if (id > 0) effects_.at(id - 1).stopped = true;
+        if (id == 0) return;
+        Effect& effect = effects_.at(id - 1);
+        effect.stopped = true;
+        if (speakers_) speakers_->stopEffect(effect.played);
     }
     void stopAllEffects() override {
         const std::lock_guard lock(mutex_);
         for (Effect& effect : effects_) effect.stopped = true;
+        if (speakers_) speakers_->stopAllEffects();
     }
-    void setEffectsPaused(bool paused) override { effectsPaused = paused; }
+    void setEffectsPaused(bool paused) override {
+        effectsPaused = paused;
+        if (speakers_) speakers_->setEffectsPaused(paused);
+    }
 
-    void preloadMusic(const std::string& path) override { check(path); }
-    void playMusic(const std::string& path, bool) override {
+    void preloadMusic(const std::string& path) override {
+        check(path);
+        if (speakers_) speakers_->preloadMusic(path);
+    }
+    void playMusic(const std::string& path, bool loop) override {
         check(path);
         musicOn_ = true;
         ++musicStarts;
+        if (speakers_) speakers_->playMusic(path, loop);
     }
-    void stopMusic() override { musicOn_ = false; }
-    void setMusicPaused(bool paused) override { musicPaused_ = paused; }
+    void stopMusic() override {
+        musicOn_ = false;
+        if (speakers_) speakers_->stopMusic();
+    }
+    void setMusicPaused(bool paused) override {
+        musicPaused_ = paused;
+        if (speakers_) speakers_->setMusicPaused(paused);
+    }
     bool isMusicPlaying() const override { return musicOn_ && !musicPaused_; }
 
     int timesPlayed(const std::string& path) const {
@@ -74,6 +98,8 @@ public:
 private:
     struct Effect {
         std::string path;
+        /// What the speakers call it.
+        engine::EffectId played = 0;
         bool stopped = false;
     };
 
@@ -85,6 +111,7 @@ private:
     std::vector<Effect> effects_;
     std::atomic<bool> musicOn_ = false;
     bool musicPaused_ = false;
+    std::unique_ptr<engine::Audio> speakers_;
 };
 
 /// The desktop's host, dialogs and all, with a record of the calls that leave no trace on screen.

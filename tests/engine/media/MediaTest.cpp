@@ -36,6 +36,64 @@ TEST_F(MediaTest, SpritesTurnClockwiseAndFlip) {
     }
 }
 
+// What is drawn the same way frame after frame is prepared once and then copied: it must look as it did.
+TEST_F(MediaTest, PicturesLookTheSameOnceTheirDrawingIsKept) {
+    // Opaque but for a band of clear and half-clear rows, and large enough to be drawn in bands.
+    Image wall(300, 300);
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            const int alpha = y < 120 || y >= 160 ? 255 : (x * 3) % 256;
+            wall.setPixel(
+                x, y,
+                Color{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y * 37), 90}.withAlpha(alpha));
+        }
+    }
+    Image figure(40, 60);
+    for (int i = 0; i < 40 * 60; ++i) {
+        const int x = i % 40;
+        const int y = i / 40;
+        figure.setPixel(x, y,
+                        Color{200, static_cast<std::uint8_t>(y * 4), 40}.withAlpha(x < 20 ? 255 : x * 6));
+    }
+    Canvas& canvas = director.view().canvas();
+    scene().add(make<Sprite>(), {.at = Vec2{160, 600}})->setPicture(canvas.upload(wall));
+    const struct {
+        Vec2 at;
+        float rotation;
+        float scale;
+        bool flipped;
+        int opacity;
+        Color tint = kWhite;
+    } figures[] = {{{60, 300}, 30, 1, false, 255},
+                   {{160, 300}, 0, 1.3f, false, 160},
+                   {{260, 300}, 90, 0.5f, true, 255},
+                   {{360, 300}, 0, 1, true, 255},
+                   {{420, 420}, -45, 1.7f, false, 90, {250, 120, 60}},
+                   {{420, 120}, 0, 1, false, 120, {90, 200, 255}}};
+    for (const auto& [at, rotation, scale, flipped, opacity, tint] : figures) {
+        auto* sprite = scene().add(make<Sprite>(), {.at = at, .scale = scale, .opacity = opacity});
+        sprite->setPicture(canvas.upload(figure));
+        sprite->setRotation(rotation);
+        sprite->setFlippedX(flipped);
+        sprite->setTint(tint);
+    }
+    scene().add(make<ColorLayer>(Color{10, 20, 200, 120}, Size{240, 800}));
+
+    const Image first = director.screenshot();
+    director.screenshot();
+    const Image kept = director.screenshot();
+    int differing = 0;
+    for (int y = 0; y < 800; ++y) {
+        for (int x = 0; x < 480; ++x) {
+            const Color a = first.pixel(x, y);
+            const Color b = kept.pixel(x, y);
+            // Blending a veil rounds a shade differently from filling a rectangle.
+            differing += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(MediaTest, MissingFilesAreLoggedByNameAndStillReported) {
     std::map<std::string, bool> reports;
     for (const std::string path : {"images/popup_bg.png", "images/nothing.png"}) {
