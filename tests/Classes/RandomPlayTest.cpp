@@ -82,27 +82,28 @@ public:
     }
 
 private:
-    enum Act { AimedTap, Tap, Drag, Steer, Back, Text, Keys, Composition, Answer, Wait, Minimise, LoseFocus };
+    enum Act { Press, Tap, Drag, Steer, Back, Type, Keys, Compose, Answer, Wait, Stall, Minimise, Blur };
 
     void act() {
         // Weighted so that buttons are pressed often and the window is minimised now and then.
-        static constexpr int kWeights[] = {30, 12, 10, 10, 7, 5, 3, 2, 7, 10, 2, 2};
+        static constexpr int kWeights[] = {30, 12, 10, 10, 7, 5, 3, 2, 7, 10, 2, 2, 2};
         std::discrete_distribution<int> pick(std::begin(kWeights), std::end(kWeights));
         // A box being edited is mostly typed into.
         const bool typing = game_.director().input().focus() && chance(0.6);
-        switch (typing ? between(Text, Composition) : pick(random_)) {
-            case AimedTap: return tap(true);
+        switch (typing ? between(Type, Compose) : pick(random_)) {
+            case Press: return tap(true);
             case Tap: return tap(false);
             case Drag: return drag(chance(0.5) ? somethingPressable() : anywhere(), anywhere());
             case Steer: return steer();
             case Back: return press(Key::Back);
-            case Text: return type();
+            case Type: return type();
             case Keys: return press(chance(0.5) ? Key::Enter : Key::Backspace);
-            case Composition: return compose();
+            case Compose: return compose();
             case Answer: return answerDialog();
             case Wait: return wait();
+            case Stall: return stall();
             case Minimise: return minimise();
-            case LoseFocus: return loseFocus();
+            case Blur: return loseFocus();
         }
     }
 
@@ -128,6 +129,17 @@ private:
     void wait() {
         note("wait");
         game_.wait(Seconds(between(1, 120) * Director::kFrameSeconds));
+    }
+
+    /// A busy machine: a few frames that each took longer than they should.
+    void stall() {
+        note("stall");
+        for (int frames = between(1, 5); frames > 0; --frames) {
+            const float seconds = std::uniform_real_distribution(Director::kFrameSeconds, 0.1f)(random_);
+            game_.clock().seconds += seconds;
+            game_.director().runFrame(seconds, Director::Drawing::Off);
+            ++frames_;
+        }
     }
 
     void loseFocus() {
