@@ -57,17 +57,24 @@ constexpr const char* kTexts[] = {
 
 class RandomPlayer {
 public:
+    static constexpr long kStrayFrames = 1200;
+
     RandomPlayer(Driver& game, unsigned seed) : game_(game), random_(seed) {
         game_.afterFrame = [this] { ++frames_; };
     }
     ~RandomPlayer() { game_.afterFrame = nullptr; }
 
-    /// Acts for so many frames; `relaunch` starts the game again whenever he quits it.
-    void play(long frames, const std::function<void()>& relaunch) {
-        for (const long end = frames_ + frames; frames_ < end;) {
-            if (game_.director().hasEnded()) {
-                note("quit");
-                relaunch();
+    /// Acts for so many frames. `reopen` launches the game again on the first screen when he has quit or has
+    /// been away from that screen for a while, so that every screen gets its share of him.
+    void play(long frames, const std::function<void()>& reopen) {
+        const std::string home = Tour::screenName(game_);
+        for (long end = frames_ + frames, lastHome = frames_; frames_ < end;) {
+            if (Tour::screenName(game_) == home) lastHome = frames_;
+            const bool quit = game_.director().hasEnded();
+            if (quit || frames_ - lastHome > kStrayFrames) {
+                note(quit ? "quit" : "away too long");
+                reopen();
+                lastHome = frames_;
             }
             act();
         }
