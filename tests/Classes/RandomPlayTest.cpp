@@ -281,22 +281,28 @@ struct Start {
 class RandomPlay : public LaunchFixture, public testing::WithParamInterface<Start> {
 public:
     static constexpr auto kSpinner = "images/progress_img.png";
+    static constexpr auto kNext = "images/main/profile_next_btn_n.png";
 
     using LaunchFixture::game;
     using LaunchFixture::openLobby;
 
 protected:
     /// A way out: pressing back, saying yes to the host's questions, and pressing the one button that leaves
-    /// a screen without a back key lead to the lobby, or quit the game, within two minutes; and the lobby is
-    /// not held up by a spinner that never goes.
+    /// a screen without a back key lead within two minutes to the lobby, where play opens the profile once
+    /// any spinner has gone; or they quit the game.
     bool reachesTheLobby() {
         static constexpr const char* kWaysOut[] = {"images/game/end/end_re_n.png",
                                                    "images/vqoffer/vqoffer_close_btn_n.png"};
         for (int tries = 0; tries < 120; ++tries) {
             if (game.director().hasEnded()) return true;
             const bool dialogOpen = !game.director().overlay().children().empty();
-            if (game.screen<MainScene>() && !dialogOpen && !game.director().isFading())
-                return game.waitUntil([&] { return !game.shows(kSpinner); }, 30s);
+            const bool settled = !dialogOpen && !game.director().isFading();
+            if (settled && game.screen<MainScene>() && screenCode() == SCREEN_LOBBY_MAIN) {
+                if (!game.waitUntil([&] { return !game.shows(kSpinner); }, 30s) || !game.shows(kPlay))
+                    return false;
+                game.tap(kPlay);
+                return game.waitFor(kNext, 1s);
+            }
             const auto wayOut =
                 std::ranges::find_if(kWaysOut, [&](const char* way) { return game.shows(way); });
             if (MenuItem* confirm = dialogOpen ? confirmButton() : nullptr) {
