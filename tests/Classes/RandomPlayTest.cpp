@@ -3,6 +3,7 @@
 #include <list>
 #include <random>
 
+#include "Main/StopButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "framework/NativeEntryPoints.h"
@@ -287,9 +288,9 @@ public:
     using LaunchFixture::openLobby;
 
 protected:
-    /// A way out: pressing back, saying yes to the host's questions, and pressing the one button that leaves
-    /// a screen without a back key lead within two minutes to the lobby, where play opens the profile once
-    /// any spinner has gone; or they quit the game.
+    /// A way out: pressing the stop button of a stage or else back, saying yes to the host's questions, and
+    /// pressing the one button that leaves a screen without a back key lead within two minutes to the lobby,
+    /// where play opens the profile once any spinner has gone; or they quit the game.
     bool reachesTheLobby() {
         static constexpr const char* kWaysOut[] = {"images/game/end/end_re_n.png",
                                                    "images/vqoffer/vqoffer_close_btn_n.png"};
@@ -305,8 +306,12 @@ protected:
             }
             const auto wayOut =
                 std::ranges::find_if(kWaysOut, [&](const char* way) { return game.shows(way); });
+            const auto stop = game.all<StopButton>();
             if (MenuItem* confirm = dialogOpen ? confirmButton() : nullptr) {
                 game.tap(confirm);
+            } else if (!stop.empty() && stop.back()->isEnabled()) {
+                // Some stages do not hear the back key while he walks.
+                game.tap(stop.back());
             } else if (wayOut != std::end(kWaysOut)) {
                 game.tap(*wayOut);
             } else if (game.showsText("닫기")) {
