@@ -59,6 +59,8 @@ constexpr const char* kTexts[] = {
 class RandomPlayer {
 public:
     static constexpr long kStrayFrames = 1200;
+    /// The fingers of a tap are 0 and 1.
+    static constexpr int kThumb = 5;
 
     RandomPlayer(Driver& game, unsigned seed) : game_(game), random_(seed) {
         game_.afterFrame = [this] { ++frames_; };
@@ -89,17 +91,50 @@ public:
         return acts;
     }
 
-private:
-    enum Act { Press, Tap, Drag, Steer, Back, Type, Keys, Compose, Answer, Wait, Stall, Minimise, Blur };
+    /// Whether the prisoner of a stage that is being played still walks where the stick sends him, and
+    /// stands when it is let go.
+    bool stagePlaysOn() {
+        const auto* stage = game_.screen<VQCCLayer>();
+        const bool inPlay = stage && stage->isRunning() && !stage->isDone() &&
+                            stage->outcome() == VQCCLayer::Outcome::Open && stage->stick().isTouchEnable() &&
+                            stage->prisoner().sprite->isShown() && !stage->prisoner().freeze &&
+                            !game_.director().isPaused() && game_.director().overlay().children().empty();
+        if (!inPlay) return true;
+        Autoplayer player(game_);
+        const auto walks = [&](Vec2 way) {
+            const Vec2 start = player.position();
+            const auto gone = [&] {
+                return way.x * (player.position() - start).x + way.y * (player.position() - start).y > 1;
+            };
+            return player.push(way, gone, 0.5s);
+        };
+        // A dialog of the host, such as the news of credited coins, may come up meanwhile and take the touch.
+        const auto interrupted = [&] {
+            return player.isOver() || !game_.director().overlay().children().empty();
+        };
+        if (!std::ranges::any_of(std::array<Vec2, 4>{{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}}, walks))
+            return interrupted();
+        player.wait(0.1s);
+        const Vec2 halt = player.position();
+        player.wait(0.3s);
+        return player.position() == halt || interrupted();
+    }
 
-    void act() {
+private:
+    enum Act { Aim, Tap, Drag, Steer, Back, Type, Keys, Compose, Answer, Wait, Stall, Minimise, Blur, Probe };
+
+    /// While a thumb is on the stick, the other hand and the machine may still do anything but steer.
+    void act(bool thumbDown = false) {
         // Weighted so that buttons are pressed often and the window is minimised now and then.
-        static constexpr int kWeights[] = {30, 12, 10, 10, 7, 5, 3, 2, 7, 10, 2, 2, 2};
-        std::discrete_distribution<int> pick(std::begin(kWeights), std::end(kWeights));
+        static constexpr int kWeights[] = {30, 12, 10, 10, 7, 5, 3, 2, 7, 10, 2, 2, 2, 2};
+        static constexpr int kWeightsWithThumbDown[] = {30, 12, 0, 0, 7, 5, 3, 2, 7, 3, 2, 2, 2, 0};
+        std::discrete_distribution<int> pick(
+            thumbDown ? std::begin(kWeightsWithThumbDown) : std::begin(kWeights),
+            thumbDown ? std::end(kWeightsWithThumbDown) : std::end(kWeights));
         // A box being edited is mostly typed into.
         const bool typing = game_.director().input().focus() && chance(0.6);
         switch (typing ? between(Type, Compose) : pick(random_)) {
-            case Press: return tap(true);
+            case Aim: return tap(true);
             case Tap: return tap(false);
             case Drag: return drag(chance(0.5) ? somethingPressable() : anywhere(), anywhere());
             case Steer: return steer();
@@ -112,6 +147,7 @@ private:
             case Stall: return stall();
             case Minimise: return minimise();
             case Blur: return loseFocus();
+            case Probe: return probe();
         }
     }
 
@@ -148,6 +184,11 @@ private:
             game_.director().runFrame(seconds, Director::Drawing::Off);
             ++frames_;
         }
+    }
+
+    void probe() {
+        note("steer to see him walk");
+        EXPECT_TRUE(stagePlaysOn()) << "he does not walk after\n" << recentActs();
     }
 
     void loseFocus() {
@@ -204,19 +245,19 @@ private:
         game_.drag(from, to, Seconds(between(1, 60) * Director::kFrameSeconds));
     }
 
-    /// A thumb held in the lower half and wandering, as on the joystick, while another finger may tap.
+    /// A thumb held in the lower half and wandering, as on the joystick, while anything else may happen.
     void steer() {
         const Size size = game_.director().visibleSize();
         Vec2 thumb{along(size.width), along(size.height / 2)};
         note(fmt::format("steer from {:.0f},{:.0f}", thumb.x, thumb.y));
-        game_.touch(TouchPhase::Began, thumb);
+        game_.touch(TouchPhase::Began, thumb, kThumb);
         for (int frames = between(10, 240); frames > 0; --frames) {
             thumb += Vec2{static_cast<float>(between(-12, 12)), static_cast<float>(between(-12, 12))};
-            game_.touch(TouchPhase::Moved, thumb);
-            if (chance(0.02)) game_.tapAt(anywhere());
+            game_.touch(TouchPhase::Moved, thumb, kThumb);
+            if (chance(0.03)) act(true);
             game_.step();
         }
-        game_.touch(chance(0.9) ? TouchPhase::Ended : TouchPhase::Cancelled, thumb);
+        game_.touch(chance(0.9) ? TouchPhase::Ended : TouchPhase::Cancelled, thumb, kThumb);
         game_.step();
     }
 
@@ -260,7 +301,7 @@ private:
 
     /// What a player's hands do when he stops: nothing stays pressed.
     void letGo() {
-        for (int finger = 0; finger <= 2; ++finger) game_.touch(TouchPhase::Cancelled, {}, finger);
+        for (const int finger : {0, 1, kThumb}) game_.touch(TouchPhase::Cancelled, {}, finger);
     }
 
     Driver& game_;
@@ -379,6 +420,7 @@ TEST_P(RandomPlay, BreaksNothingAndLeavesAWayOut) {
             open();
         });
         game.awaitsReplies = true;
+        EXPECT_TRUE(player.stagePlaysOn()) << "he does not walk after\n" << player.recentActs();
         EXPECT_TRUE(reachesTheLobby()) << Tour::screenName(game) << " after\n" << player.recentActs();
     }
     // Off the folders before they go.
