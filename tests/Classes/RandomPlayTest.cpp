@@ -114,10 +114,12 @@ public:
         };
         if (!std::ranges::any_of(std::array<Vec2, 4>{{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}}, walks))
             return interrupted();
+        // The world may still nudge him out of a wall he was pushed against.
+        constexpr float kSettling = 2;
         player.wait(0.1s);
         const Vec2 halt = player.position();
         player.wait(0.3s);
-        return player.position() == halt || interrupted();
+        return (player.position() - halt).length() < kSettling || interrupted();
     }
 
 private:
@@ -340,10 +342,15 @@ protected:
             const bool dialogOpen = !game.director().overlay().children().empty();
             const bool settled = !dialogOpen && !game.director().isFading();
             if (settled && game.screen<MainScene>() && screenCode() == SCREEN_LOBBY_MAIN) {
-                if (!game.waitUntil([&] { return !game.shows(kSpinner); }, 30s) || !game.shows(kPlay))
-                    return false;
+                if (!game.waitUntil([&] { return !game.shows(kSpinner); }, 30s)) return false;
+                // News of coins may come up meanwhile, and is answered like any other dialog.
+                const auto dialogCameUp = [&] { return !game.director().overlay().children().empty(); };
+                if (dialogCameUp()) continue;
+                if (!game.shows(kPlay)) return false;
                 game.tap(kPlay);
-                return game.waitFor(kNext, 1s);
+                if (game.waitFor(kNext, 1s)) return true;
+                if (dialogCameUp()) continue;
+                return false;
             }
             const auto wayOut =
                 std::ranges::find_if(kWaysOut, [&](const char* way) { return game.shows(way); });
