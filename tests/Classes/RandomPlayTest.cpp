@@ -331,31 +331,31 @@ public:
     using LaunchFixture::openLobby;
 
 protected:
-    /// A way out: pressing the stop button of a stage or else back, saying yes to the host's questions, and
-    /// pressing the one button that leaves a screen without a back key lead within two minutes to the lobby,
-    /// where play opens the profile once any spinner has gone; or they quit the game.
+    /// A way out: pressing the stop button of a stage or else back, saying yes to the questions of the host
+    /// and of the game, and pressing the one button that leaves a screen without a back key lead within two
+    /// minutes to the lobby, where play opens the profile once any spinner has gone; or they quit the game.
     bool reachesTheLobby() {
         static constexpr const char* kWaysOut[] = {"images/game/end/end_re_n.png",
-                                                   "images/vqoffer/vqoffer_close_btn_n.png"};
+                                                   "images/vqoffer/vqoffer_close_btn_n.png",
+                                                   "images/popup_btn_n.png", "images/popup_btn_right_n.png"};
+        // News of coins may come up at any time, and is answered like any other dialog.
+        const auto dialogOpen = [&] { return !game.director().overlay().children().empty(); };
         for (int tries = 0; tries < 120; ++tries) {
             if (game.director().hasEnded()) return true;
-            const bool dialogOpen = !game.director().overlay().children().empty();
-            const bool settled = !dialogOpen && !game.director().isFading();
+            const auto wayOut =
+                std::ranges::find_if(kWaysOut, [&](const char* way) { return game.shows(way); });
+            const bool settled = !dialogOpen() && !game.director().isFading() && wayOut == std::end(kWaysOut);
             if (settled && game.screen<MainScene>() && screenCode() == SCREEN_LOBBY_MAIN) {
                 if (!game.waitUntil([&] { return !game.shows(kSpinner); }, 30s)) return false;
-                // News of coins may come up meanwhile, and is answered like any other dialog.
-                const auto dialogCameUp = [&] { return !game.director().overlay().children().empty(); };
-                if (dialogCameUp()) continue;
+                if (dialogOpen()) continue;
                 if (!game.shows(kPlay)) return false;
                 game.tap(kPlay);
                 if (game.waitFor(kNext, 1s)) return true;
-                if (dialogCameUp()) continue;
+                if (dialogOpen()) continue;
                 return false;
             }
-            const auto wayOut =
-                std::ranges::find_if(kWaysOut, [&](const char* way) { return game.shows(way); });
             const auto stop = game.all<StopButton>();
-            if (MenuItem* confirm = dialogOpen ? confirmButton() : nullptr) {
+            if (MenuItem* confirm = dialogOpen() ? confirmButton() : nullptr) {
                 game.tap(confirm);
             } else if (!stop.empty() && stop.back()->isEnabled()) {
                 // Some stages do not hear the back key while he walks.
