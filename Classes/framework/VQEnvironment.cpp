@@ -8,6 +8,8 @@
 
 namespace {
 std::unique_ptr<VQEnvironment> instance;
+/// The tag of an alert without a delegate. No screen uses it.
+constexpr int kUnheededAlert = -1;
 }  // namespace
 
 VQEnvironmentAlertDelegate::~VQEnvironmentAlertDelegate() {
@@ -42,15 +44,19 @@ void VQEnvironment::exit() {
 void VQEnvironment::showAlertView(const std::string& title, const std::string& message,
                                   const std::string& firstButton, const std::string& secondButton, int tag,
                                   VQEnvironmentAlertDelegate* delegate) {
+    // The host hands back only the tag, so an unheeded alert gets one of its own.
+    if (!delegate) return host_->showAlert(title, message, firstButton, secondButton, kUnheededAlert);
     alertDelegate_ = delegate;
     host_->showAlert(title, message, firstButton, secondButton, tag);
 }
 
 void VQEnvironment::alertDone(int tag) {
+    if (tag == kUnheededAlert) return;
     if (auto* delegate = std::exchange(alertDelegate_, nullptr)) delegate->onVQEnvironmentAlertDone(tag);
 }
 
 void VQEnvironment::alertCancelled(int tag) {
+    if (tag == kUnheededAlert) return;
     if (auto* delegate = std::exchange(alertDelegate_, nullptr)) delegate->onVQEnvironmentAlertCancel(tag);
 }
 

@@ -73,7 +73,8 @@ public:
     void offerCoinUpdate(int coin, const std::string& offerName);
     void inAppCoinUpdate(const std::string& productId);
 
-    // Alerts. Only the delegate of the latest one is kept, and it is answered once.
+    // Alerts. Only the delegate of the latest one that wants an answer is kept, and it is answered once. An
+    // alert without a delegate leaves it in place, so that news of coins cannot swallow a pending question.
 
     void showAlertView(const std::string& title, const std::string& message, const std::string& firstButton,
                        const std::string& secondButton = {}, int tag = 0,

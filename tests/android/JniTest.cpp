@@ -100,7 +100,7 @@ TEST(JniTest, CallsGoBothWays) {
         java.run(credit);
         deliverReplies();
     }
-    EXPECT_EQ(java.notes(), "|충전소<smile>\n50코인 획득.|확인||0;|결제완료\n100코인 획득.|확인||0;");
+    EXPECT_EQ(java.notes(), "|충전소<smile>\n50코인 획득.|확인||-1;|결제완료\n100코인 획득.|확인||-1;");
 }
 
 }  // namespace

@@ -80,6 +80,16 @@ TEST_F(DesktopHostTest, AlertsStackOutliveScenesAndWorkWhilePaused) {
     EXPECT_EQ(heard, "cancel 2;done 3;");
 }
 
+TEST_F(DesktopHostTest, AnAlertThatWantsNoAnswerLeavesTheListenerOfTheOneBelow) {
+    Answers answers(heard);
+    bridge.showAlertView("", "뽑을까요", "시작", "취소", 0, &answers);
+    bridge.showAlertView("", "코인 획득", "확인");
+    game.tapText("확인");
+    EXPECT_EQ(heard, "") << "the same tag, but not the same alert";
+    game.tapText("시작");
+    EXPECT_EQ(heard, "done 0;");
+}
+
 TEST_F(DesktopHostTest, AnAnswerForADestroyedListenerGoesNowhere) {
     bridge.showAlertView("", "질문", "예", "", 1, std::make_unique<Answers>(heard).get());
     game.tapText("예");

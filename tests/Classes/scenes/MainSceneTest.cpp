@@ -166,6 +166,18 @@ TEST_F(MainSceneTest, ATakenNicknameOrALostLineLeavesThePanelUsable) {
     EXPECT_FALSE(game.showsText("예")) << "one request at a time";
 }
 
+// Coins credited by the host are announced at once, over whatever question is open.
+TEST_F(MainSceneTest, NewsOfCoinsDuringTheNicknameQuestionLeavesTheQuestionAnswerable) {
+    openProfile();
+    submit("탈옥왕");
+    game.director().hostAnswers().post([] { NativeJniOfferCoinUpdate(10, "무료 충전소"); });
+    ASSERT_TRUE(game.waitForText("10코인 획득.", 1s));
+    answer("확인");
+    answer("예");
+    EXPECT_EQ(MemberInfo::nickName, "탈옥왕");
+    EXPECT_TRUE(game.showsText("속도 조절 이란"));
+}
+
 TEST_F(MainSceneTest, TheMusicPopupIsModalAndItsMarkerFinishesEachSlide) {
     openProfile();
     game.tap(kSettings);
