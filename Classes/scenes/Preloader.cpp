@@ -105,8 +105,9 @@ void Preloader::loadImages() {
             arrivals->countStep();
         });
     }
-    for (const char* name : kUncountedImages)
+    for (const char* name : kUncountedImages) {
         pictures.preload(fmt::format("images/{}.png", name), [](bool) {});
+    }
 }
 
 void Preloader::loadPlist() {

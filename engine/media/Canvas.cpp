@@ -84,7 +84,8 @@ Image Canvas::capture() const {
 
 void Canvas::draw(const Picture& picture, const Transform& transform, const Rect& rect, Color tint) {
     const Transform toPixels = toPixels_ * transform;
-    const PixelRect covered = snapped(toPixels.bounds(rect));
+    const Rect bounds = toPixels.bounds(rect);
+    const PixelRect covered = snapped(bounds);
     if (!picture.texture || tint.a == 0 || isHidden(covered)) return;
 
     const bool turned = toPixels.xAxis.y != 0 || toPixels.xAxis.x < 0;
@@ -92,7 +93,7 @@ void Canvas::draw(const Picture& picture, const Transform& transform, const Rect
     const bool solid = picture.opaque && tint.a == 255 && toPixels.xAxis.y == 0;
     PixelRect target = covered;
     // Unrounded, since the rounded size changes by a pixel as the picture moves.
-    Size exact = toPixels.bounds(rect).size;
+    Size exact = bounds.size;
     double degrees = 0;
     if (turned || mirrored) {
         const Size size{toPixels.xAxis.length() * rect.size.width,
