@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -59,6 +60,7 @@ public:
     }
 
     ~ScriptedPeer() {
+        release();
         shutdown(socket_, SHUT_RDWR);
         thread_.join();
         close(socket_);
@@ -69,6 +71,20 @@ public:
     void answerWith(std::string bytes) {
         const std::lock_guard lock(mutex_);
         answerer_ = always(std::move(bytes));
+    }
+
+    /// Keeps every answer from now on until release(), so that the test decides when a reply arrives.
+    /// Meanwhile the driver must not await replies, or it waits for ever.
+    void hold() {
+        const std::lock_guard lock(mutex_);
+        held_ = true;
+    }
+    void release() {
+        {
+            const std::lock_guard lock(mutex_);
+            held_ = false;
+        }
+        released_.notify_all();
     }
 
     std::vector<Request> requests() {
@@ -105,8 +121,9 @@ private:
             const Request request = readRequest(line);
             Answerer answerer;
             {
-                const std::lock_guard lock(mutex_);
+                std::unique_lock lock(mutex_);
                 requests_.push_back(request);
+                released_.wait(lock, [this] { return !held_; });
                 answerer = answerer_;
             }
             const std::string answer = answerer(request);
@@ -128,6 +145,8 @@ private:
     const int socket_ = socket(AF_INET, SOCK_STREAM, 0);
     std::string url_;
     std::mutex mutex_;
+    std::condition_variable released_;
+    bool held_ = false;
     Answerer answerer_;
     std::vector<Request> requests_;
     std::thread thread_;

@@ -117,8 +117,12 @@ TEST_F(FinaleTest, TheEndingDoesNotWaitForASilentServer) {
 
 TEST_F(FinaleTest, AFailureThatArrivesWhileThePlayerQuitsRaisesNoAlert) {
     useServer(brokenServer.url());
+    brokenServer.hold();
+    game.awaitsReplies = false;
     game.open(Stage24_ship::scene);
     game.back();
+    brokenServer.release();
+    game.awaitsReplies = true;
     useServer(game.serverUrl());
     game.tapText("확인");
     game.wait(1s);
