@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 double percentile(std::vector<double> samples, double fraction) {
     if (samples.empty()) return 0;
@@ -21,16 +19,4 @@ std::pair<std::string, double> FrameLog::costliest(std::size_t least) const {
         if (const double typical = median(costs); typical > worst.second) worst = {screen, typical};
     }
     return worst;
-}
-
-long residentKib(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (!line.starts_with(field + ":")) continue;
-        std::istringstream value(line.substr(field.size() + 1));
-        long kib = 0;
-        value >> kib;
-        return kib;
-    }
-    return 0;
 }

@@ -20,6 +20,3 @@ struct FrameLog {
 
     std::map<std::string, std::vector<double>> byScreen;
 };
-
-/// What the kernel says of this process, in KiB: "VmRSS" now, "VmHWM" at its peak.
-long residentKib(const std::string& field);

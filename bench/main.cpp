@@ -13,6 +13,7 @@
 #include "framework/Sounds.h"
 #include "scenes/MainScene.h"
 #include "tests/support/Playbook.h"
+#include "tests/support/Resident.h"
 #include "tests/support/Tour.h"
 
 namespace {

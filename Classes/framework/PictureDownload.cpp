@@ -43,18 +43,24 @@ void PictureDownload::init() {
 void PictureDownload::start() {
     spinner_->setVisible(true);
     retryMenu_->setVisible(false);
-    transfer_ = HttpClient::instance().send({.url = url_},
-                                            [this](const auto& response) { onImageDownLoaded(response); });
+    // Decoded and saved on the transfer's thread, so that no frame waits on what a server sent.
+    auto image = std::make_shared<std::optional<Image>>();
+    const auto decode = [image,
+                         path = Director::instance().writablePath() / fileName(url_)](const auto& body) {
+        *image = Image::decodeUntrusted(body, kLongestSide);
+        if (*image && !(*image)->save(path)) image->reset();
+        return image->has_value();
+    };
+    transfer_ =
+        HttpClient::instance().send({.url = url_, .prepare = decode}, [this, image](const auto& response) {
+            onImageDownLoaded(response.succeeded ? std::move(*image) : std::nullopt);
+        });
 }
 
-void PictureDownload::onImageDownLoaded(const HttpResponse& response) {
-    Director& director = Director::instance();
-    const auto image = response.succeeded ? Image::decode(response.body) : std::nullopt;
-    if (!image || std::max(image->width(), image->height()) > kLongestSide) return fail();
-    if (!image->save(director.writablePath() / fileName(url_))) return fail();
-
+void PictureDownload::onImageDownLoaded(const std::optional<Image>& image) {
+    if (!image) return fail();
     // Shown from memory, not from the file: another URL that ends alike may overwrite that.
-    const Picture picture = director.view().canvas().upload(*image, url_);
+    const Picture picture = Director::instance().view().canvas().upload(*image, url_);
     const auto fit = [](float wanted, float actual) { return wanted > 0 ? wanted / actual : 1; };
     parent()->setScale(
         {fit(shownSize_.width, picture.size().width), fit(shownSize_.height, picture.size().height)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/io/HttpClient.h"
+#include "engine/media/Image.h"
 #include "engine/media/Picture.h"
 #include "engine/scene/Node.h"
 
@@ -24,7 +25,8 @@ public:
 private:
     void init() override;
     void start();
-    void onImageDownLoaded(const engine::HttpResponse& response);
+    /// Nothing when the download failed or its picture was refused.
+    void onImageDownLoaded(const std::optional<engine::Image>& image);
     void fail();
 
     std::string url_;

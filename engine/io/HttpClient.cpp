@@ -16,6 +16,8 @@ namespace engine {
 struct HttpJob {
     std::function<void(const HttpResponse&)> onReply;
     HttpResponse response;
+    /// Cleared with onReply, for the worker to see: a reply that nobody will hear is not prepared.
+    std::atomic<bool> wanted = true;
     std::atomic<bool> posted = false;
     std::jthread worker;  // Last, so that it has ended before the rest goes.
 };
@@ -116,7 +118,10 @@ HttpTransfer& HttpTransfer::operator=(HttpTransfer&& other) noexcept {
 }
 
 void HttpTransfer::cancel() {
-    if (const auto job = std::exchange(job_, {}).lock()) job->onReply = nullptr;
+    if (const auto job = std::exchange(job_, {}).lock()) {
+        job->wanted = false;
+        job->onReply = nullptr;
+    }
 }
 
 bool HttpTransfer::pending() const {
@@ -148,12 +153,14 @@ HttpTransfer HttpClient::send(HttpRequest request, std::function<void(const Http
         if (const auto finished = weak.lock()) deliver(finished);
     };
     job->onReply = std::move(onReply);
-    job->worker =
-        std::jthread([&job = *job, request = std::move(request), route, finish](std::stop_token stop) {
-            job.response = fetch(request, route, stop);
-            if (!stop.stop_requested()) MainQueue::instance().post(finish);
-            job.posted = true;
-        });
+    job->worker = std::jthread([&job = *job, request = std::move(request), route,
+                                finish](std::stop_token stop) {
+        job.response = fetch(request, route, stop);
+        if (job.response.succeeded && request.prepare && job.wanted && !request.prepare(job.response.body))
+            job.response = {};
+        if (!stop.stop_requested()) MainQueue::instance().post(finish);
+        job.posted = true;
+    });
     jobs_.push_back(job);
     return transfer;
 }

@@ -15,6 +15,10 @@ struct HttpRequest {
     std::string url;
     std::vector<std::string> headers;  ///< Whole lines: "Name: value".
     std::string body;
+    /// Runs on the transfer's own thread once the whole reply has arrived, before the main thread hears
+    /// of it: work on the reply that would hold a frame up. Returning false makes the reply a failure. It is
+    /// not run once the transfer has been cancelled.
+    std::function<bool(const std::string& body)> prepare;
 };
 
 struct HttpResponse {

@@ -2,7 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/io/Files.h"
+#include "engine/media/ImageHeader.h"
 
 namespace engine {
 namespace {
@@ -25,6 +28,15 @@ void holdPixelFormats() {
     }();
 }
 
+/// SDL keeps the last error of each thread that meets one, and frees it only for threads that it started.
+/// The decoders run on threads of ours, one for every download.
+void forgetErrorsWithThread() {
+    struct Forgetting {
+        ~Forgetting() { SDL_TLSCleanup(); }
+    };
+    [[maybe_unused]] static thread_local const Forgetting forgetting;
+}
+
 }  // namespace
 
 Image::Image(SDL_Surface* surface) : surface_(surface, SDL_FreeSurface) {}
@@ -35,6 +47,7 @@ Image::Image(int width, int height)
 
 std::optional<Image> Image::adopt(SDL_Surface* surface) {
     holdPixelFormats();
+    forgetErrorsWithThread();
     if (!surface) return {};
     const Image source(surface);
     const bool mayShowThrough =
@@ -51,6 +64,24 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     return adopt(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
 }
 
+std::optional<Image> Image::decodeUntrusted(std::string_view bytes, int longestSide) {
+    const auto header = readImageHeader(bytes);
+    if (!header || std::max(header->width, header->height) > longestSide) return {};
+    startCodecs();
+    holdPixelFormats();
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded = nullptr;
+    switch (header->format) {
+        case ImageHeader::Format::Png: decoded = IMG_LoadPNG_RW(source); break;
+        case ImageHeader::Format::Jpeg: decoded = IMG_LoadJPG_RW(source); break;
+        case ImageHeader::Format::WebP: decoded = IMG_LoadWEBP_RW(source); break;
+    }
+    SDL_RWclose(source);
+    auto image = adopt(decoded);
+    if (image && (image->width() != header->width || image->height() != header->height)) return {};
+    return image;
+}
+
 std::optional<Image> Image::load(const std::filesystem::path& path) {
     const auto bytes = readFile(path);
     return bytes ? decode(*bytes) : std::nullopt;
@@ -58,6 +89,7 @@ std::optional<Image> Image::load(const std::filesystem::path& path) {
 
 bool Image::save(const std::filesystem::path& path) const {
     startCodecs();
+    forgetErrorsWithThread();
     constexpr int kJpegQuality = 92;
     const bool jpeg = path.extension() == ".jpg" || path.extension() == ".jpeg";
     return (jpeg ? IMG_SaveJPG(surface(), path.c_str(), kJpegQuality)

@@ -30,6 +30,9 @@ public:
     /// A wholly transparent image.
     Image(int width, int height);
     static std::optional<Image> decode(std::string_view bytes);
+    /// Decodes bytes from outside: a PNG, JPEG or WebP whose header, read first, claims no side longer than
+    /// `longestSide`. Any other format is refused undecoded, since its size cannot be known beforehand.
+    static std::optional<Image> decodeUntrusted(std::string_view bytes, int longestSide);
     static std::optional<Image> load(const std::filesystem::path& path);
     /// Takes the surface over; nothing for a null one.
     static std::optional<Image> adopt(SDL_Surface* surface);

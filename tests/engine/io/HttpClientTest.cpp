@@ -71,6 +71,34 @@ TEST(HttpClientTest, ATransferGivenUpStillGoesThroughButIsNotHeard) {
     EXPECT_EQ(peer.requests().size(), 3u);
 }
 
+TEST(HttpClientTest, WorkOnAReplyIsDoneOffTheMainThreadAndCanFailIt) {
+    ScriptedPeer peer(ScriptedPeer::http("picture"));
+    for (const bool acceptable : {true, false}) {
+        std::thread::id worker;
+        HttpResponse response;
+        const auto prepare = [&](const std::string& body) {
+            worker = std::this_thread::get_id();
+            return acceptable && body == "picture";
+        };
+        const auto transfer = HttpClient::instance().send({.url = peer.url(), .prepare = prepare},
+                                                          [&](const auto& reply) { response = reply; });
+        deliverReplies();
+        EXPECT_NE(worker, std::this_thread::get_id());
+        EXPECT_EQ(response.succeeded, acceptable);
+        EXPECT_EQ(response.body, acceptable ? "picture" : "");
+    }
+
+    bool prepared = false;
+    peer.hold();
+    HttpClient::instance()
+        .send({.url = peer.url(), .prepare = [&](const auto&) { return prepared = true; }},
+              [](const auto&) {})
+        .cancel();
+    peer.release();
+    deliverReplies();
+    EXPECT_FALSE(prepared);
+}
+
 TEST(HttpClientTest, AbandoningDoesNotWaitForASilentServer) {
     ScriptedPeer peer(ScriptedPeer::kSilence);
     const auto transfer = sendUnheard(peer);
