@@ -3,7 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "framework/Sounds.h"
 #include "framework/VQUtils.h"
-#include "network/MemberInfo.h"
+#include "game/BySpeed.h"
 
 using namespace engine;
 
@@ -13,7 +13,7 @@ constexpr Zone kExit{.maxY = 38};
 constexpr int kCrushed = 1;
 
 double closingSeconds() {
-    return MemberInfo::characterSpeed == 1 ? 3.22 : MemberInfo::characterSpeed == 2 ? 2.4 : 2;
+    return bySpeed(3.22, 2.4, 2.0);
 }
 
 double openingSeconds() {

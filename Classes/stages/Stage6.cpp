@@ -1,7 +1,7 @@
 #include "stages/Stage6.h"
 
 #include "engine/actions/Actions.h"
-#include "network/MemberInfo.h"
+#include "game/BySpeed.h"
 #include "shapes/ShapeCache.h"
 
 using namespace engine;
@@ -29,7 +29,7 @@ constexpr Leg kPatrol[] = {
     {{399, 455}, 1.3, true}, {{380, 234}, 0.8},      {{126, 220}, 1.3, true}, {{0, 240}, 1}};
 
 double graceSeconds() {
-    return MemberInfo::characterSpeed == 1 ? 1 : MemberInfo::characterSpeed == 2 ? 0.4 : 0;
+    return bySpeed(1.0, 0.4, 0.0);
 }
 }  // namespace
 
