@@ -2,7 +2,6 @@
 
 #include "engine/actions/Actions.h"
 #include "game/BySpeed.h"
-#include "shapes/ShapeCache.h"
 
 using namespace engine;
 
@@ -54,8 +53,7 @@ void Stage6::init() {
 }
 
 void Stage6::addGrating(const std::string& name, Vec2 at) {
-    addSprite(name + ".png", at,
-              {.anchor = ShapeCache::sharedShapeCache()->anchorPointForShape(name), .z = kFrontZ});
+    addShapedSprite(name, at, kFrontZ);
     addProp(name, onStage(at));
 }
 
