@@ -11,7 +11,6 @@
 #include "network/MemberInfo.h"
 #include "network/RankingInfo.h"
 #include "scenes/Intro.h"
-#include "scenes/MainScene.h"
 #include "stages/Stage1.h"
 #include "stages/Stage2.h"
 
@@ -286,12 +285,6 @@ void RankingScene::errorCallBack() {
     VQUtils::playEffect(sound::kMenuClick);
     retryItem_->setVisible(false);
     serverRankingList();
-}
-
-void RankingScene::backCallBack() {
-    VQUtils::playEffect(sound::kMenuClick);
-    VQEnvironment::getInstance()->setCurSceneScreen(SCREEN_LOBBY_PROFILE);
-    Director::instance().replaceScene(MainScene::createScene());
 }
 
 void RankingScene::nextCallBack() {
