@@ -4,6 +4,7 @@
 #include "framework/Sounds.h"
 #include "framework/VQUtils.h"
 #include "game/BySpeed.h"
+#include "stages/ExitArrow.h"
 
 using namespace engine;
 
@@ -28,8 +29,7 @@ void Stage16::init() {
     addPlayer(PLAYER_TYPE::Capped, kStart);
     addFailLayer({"stage16_fail1"});
 
-    addSprite("images/game/stage12_arrow.png", {240, 0}, {.anchor = anchor::kBottom})
-        ->run(act::forever(act::delay(3), act::fadeOut(0.5), act::fadeIn(0.5)));
+    addExitArrow(*this);
 
     leftWall_ = addWall("stage16_left", anchor::kBottomLeft);
     rightWall_ = addWall("stage16_right", anchor::kBottomRight);
