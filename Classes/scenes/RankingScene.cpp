@@ -11,7 +11,7 @@
 #include "network/MemberInfo.h"
 #include "network/RankingInfo.h"
 #include "scenes/Intro.h"
-#include "scenes/MainScene.h"
+#include "scenes/Wardrobe.h"
 #include "stages/Stage1.h"
 #include "stages/Stage2.h"
 
@@ -70,10 +70,6 @@ TextStyle boldCentred(float size, Color color, float width = 0) {
             .align = Align::Centre,
             .valign = VAlign::Centre,
             .dimensions = {width, 0}};
-}
-
-std::string portraitOf(const RankingInfoItem& row) {
-    return fmt::format("ranking_char_{}.png", row.CurChar);
 }
 
 /// The player's own name stands out.
@@ -202,7 +198,7 @@ void RankingScene::fillPodium() {
             plinth.add(sharpLabel(text, boldCentred(layout.fontSize, color, plinth.width())),
                        {.at = foot + at});
         };
-        plinth.add(Sprite::create(portraitOf(winner)),
+        plinth.add(Sprite::create(Wardrobe::pictureOf(winner.CurChar)),
                    {.at = foot + layout.figure, .scale = layout.figureScale});
         engrave(winner.NickName, nameColor(winner, kWhite), layout.name);
         engrave(VQUtils::clearTimeString(winner.ClearTime), kWhite, layout.time);
@@ -238,7 +234,7 @@ Node* RankingScene::makeCell() {
 void RankingScene::fillCell(Node& cell, int row) {
     const RankingInfoItem& item = RankingInfo::RankingInfoList.at(row);
     cell.child<Label>(kPlaceTag)->setText(fmt::format("{}위", item.Ranking));
-    cell.child<Sprite>(kCostumeTag)->setPicture(portraitOf(item));
+    cell.child<Sprite>(kCostumeTag)->setPicture(Wardrobe::pictureOf(item.CurChar));
     cell.child<Label>(kNickNameTag)->setText(item.NickName);
     cell.child<Label>(kNickNameTag)->setColor(nameColor(item, kBlack));
     cell.child<Label>(kTimeTag)->setText(VQUtils::clearTimeString(item.ClearTime));
@@ -286,12 +282,6 @@ void RankingScene::errorCallBack() {
     VQUtils::playEffect(sound::kMenuClick);
     retryItem_->setVisible(false);
     serverRankingList();
-}
-
-void RankingScene::backCallBack() {
-    VQUtils::playEffect(sound::kMenuClick);
-    VQEnvironment::getInstance()->setCurSceneScreen(SCREEN_LOBBY_PROFILE);
-    Director::instance().replaceScene(MainScene::createScene());
 }
 
 void RankingScene::nextCallBack() {

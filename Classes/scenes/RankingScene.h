@@ -6,19 +6,16 @@
 #include "engine/ui/Menu.h"
 #include "framework/VQTableView.h"
 #include "network/RankingProcedure.h"
-#include "scenes/VQCCMainLayer.h"
+#include "scenes/BackToLobbyLayer.h"
 
 /// The player's own record, the podium and the paged list of everybody else; every run starts from here.
-class RankingScene final : public VQCCMainLayer,
+class RankingScene final : public BackToLobbyLayer,
                            private Sp_A_MorvaneRankingDelegate,
                            private engine::TableSource {
 public:
     ~RankingScene() override;
     static RankingScene* create() { return engine::make<RankingScene>(); }
     static engine::Scene* createScene() { return engine::Scene::with(create(), TAG_RANKING_SCENE); }
-
-    /// Returns to the lobby's profile panel; also the back key.
-    void backCallBack();
 
 private:
     void init() override;

@@ -2,13 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "engine/scene/Director.h"
 #include "framework/AppManager.h"
 #include "framework/Sounds.h"
 #include "framework/Spinner.h"
 #include "framework/VQUtils.h"
 #include "scenes/CostumeDraw.h"
-#include "scenes/MainScene.h"
 #include "scenes/Wardrobe.h"
 
 using namespace engine;
@@ -88,12 +86,6 @@ void StoreScene::setButtonsEnabled(bool enabled) {
 void StoreScene::setWaiting(bool waiting) {
     spinner_->setVisible(waiting);
     setButtonsEnabled(!waiting);
-}
-
-void StoreScene::backCallBack() {
-    VQUtils::playEffect(sound::kMenuClick);
-    VQEnvironment::getInstance()->setCurSceneScreen(SCREEN_LOBBY_PROFILE);
-    Director::instance().replaceScene(MainScene::createScene());
 }
 
 // Wearing a costume.

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "network/CostumeProcedures.h"
+#include "scenes/BackToLobbyLayer.h"
 #include "scenes/InAppLayer.h"
 #include "scenes/OfferLayer.h"
-#include "scenes/VQCCMainLayer.h"
 
 class Wardrobe;
 
 /// The store, where the player wears and draws costumes and finds the ways to more coins.
-class StoreScene final : public VQCCMainLayer,
+class StoreScene final : public BackToLobbyLayer,
                          private VQEnvironmentAlertDelegate,
                          private Sp_A_MorvaneBuyDelegate,
                          private Sp_A_MorvaneUpdateCurCharDelegate,
@@ -21,7 +21,6 @@ public:
     void buttonDisable() { setButtonsEnabled(false); }
     /// Shows the member's balance.
     void updateCoin();
-    void backCallBack();
     void whoAmICloseCallBack();
 
     /// The overlays; each is null while it is closed.

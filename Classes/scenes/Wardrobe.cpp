@@ -20,6 +20,10 @@ constexpr double kGleamSeconds = 0.15;
 
 }  // namespace
 
+std::string Wardrobe::pictureOf(int costume) {
+    return fmt::format("ranking_char_{}.png", costume);
+}
+
 void Wardrobe::init() {
     addRack();
     addArmourCase();
@@ -42,8 +46,7 @@ void Wardrobe::addRack() {
             auto& [button, figure] = places_[costume];
             button = makeButton(costume, "images/store/ranking_char_shadow.png");
             shelves.add(button, {.at = Vec2{right - button->width() / 2, bottom + button->height() / 2}});
-            figure = shelves.add(Sprite::create(fmt::format("ranking_char_{}.png", costume)),
-                                 {.at = button->position()});
+            figure = shelves.add(Sprite::create(pictureOf(costume)), {.at = button->position()});
             right -= button->width() + kGap;
         }
         bottom += places_[row[0]].button->height() + kGap;

@@ -13,6 +13,9 @@ public:
     /// `onChosen` hears which of the owned costumes was tapped.
     explicit Wardrobe(std::function<void(int costume)> onChosen) : onChosen_(std::move(onChosen)) {}
 
+    /// The figure of a costume on the rack, which the ranking shows too.
+    static std::string pictureOf(int costume);
+
     /// Shows the costumes that the member owns, and silhouettes for the rest, which never take a touch.
     void refresh();
     void setEnabled(bool enabled);

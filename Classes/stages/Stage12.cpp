@@ -4,6 +4,7 @@
 #include "framework/Sounds.h"
 #include "framework/VQUtils.h"
 #include "game/BySpeed.h"
+#include "stages/ExitArrow.h"
 
 using namespace engine;
 
@@ -20,8 +21,7 @@ void Stage12::init() {
     addBackground("images/game/stage12_bg.png");
     addPlayer(PLAYER_TYPE::Free, kStart);
     addFailLayer({"stage12_fail1"});
-    addSprite("images/game/stage12_arrow.png", kWayOut, {.anchor = anchor::kBottom})
-        ->run(act::forever(act::delay(3), act::fadeOut(0.5), act::fadeIn(0.5)));
+    addExitArrow(*this);
 
     walls_ = {add(Sprite::create("images/game/stage12_left.png"),
                   {.at = Vec2{0, screen::banner()}, .anchor = anchor::kBottomRight}),

@@ -3,7 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "framework/Sounds.h"
 #include "framework/VQUtils.h"
-#include "network/MemberInfo.h"
+#include "game/BySpeed.h"
 
 using namespace engine;
 
@@ -32,8 +32,8 @@ struct Beat {
     double leg;
 };
 
-Beat beatFor(int speed) {
-    return speed == 1 ? Beat{0.76, 3.5} : speed == 2 ? Beat{0.61, 2.9} : Beat{0.46, 2.5};
+Beat patrolBeat() {
+    return bySpeed(Beat{0.76, 3.5}, Beat{0.61, 2.9}, Beat{0.46, 2.5});
 }
 }  // namespace
 
@@ -77,7 +77,7 @@ Stage15::Officer Stage15::addOfficer(double frameSeconds, Vec2 post, const std::
 }
 
 void Stage15::startPatrol(Officer officer) {
-    const Beat beat = beatFor(MemberInfo::characterSpeed);
+    const Beat beat = patrolBeat();
     const auto walkTo = [y = officer.cop->y()](float x, double seconds) {
         return act::moveTo(seconds, {screen::left() + x, y});
     };

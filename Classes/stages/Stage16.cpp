@@ -3,7 +3,8 @@
 #include "engine/actions/Actions.h"
 #include "framework/Sounds.h"
 #include "framework/VQUtils.h"
-#include "network/MemberInfo.h"
+#include "game/BySpeed.h"
+#include "stages/ExitArrow.h"
 
 using namespace engine;
 
@@ -13,7 +14,7 @@ constexpr Zone kExit{.maxY = 38};
 constexpr int kCrushed = 1;
 
 double closingSeconds() {
-    return MemberInfo::characterSpeed == 1 ? 3.22 : MemberInfo::characterSpeed == 2 ? 2.4 : 2;
+    return bySpeed(3.22, 2.4, 2.0);
 }
 
 double openingSeconds() {
@@ -28,8 +29,7 @@ void Stage16::init() {
     addPlayer(PLAYER_TYPE::Capped, kStart);
     addFailLayer({"stage16_fail1"});
 
-    addSprite("images/game/stage12_arrow.png", {240, 0}, {.anchor = anchor::kBottom})
-        ->run(act::forever(act::delay(3), act::fadeOut(0.5), act::fadeIn(0.5)));
+    addExitArrow(*this);
 
     leftWall_ = addWall("stage16_left", anchor::kBottomLeft);
     rightWall_ = addWall("stage16_right", anchor::kBottomRight);

@@ -1,8 +1,7 @@
 #include "stages/Stage6.h"
 
 #include "engine/actions/Actions.h"
-#include "network/MemberInfo.h"
-#include "shapes/ShapeCache.h"
+#include "game/BySpeed.h"
 
 using namespace engine;
 
@@ -29,7 +28,7 @@ constexpr Leg kPatrol[] = {
     {{399, 455}, 1.3, true}, {{380, 234}, 0.8},      {{126, 220}, 1.3, true}, {{0, 240}, 1}};
 
 double graceSeconds() {
-    return MemberInfo::characterSpeed == 1 ? 1 : MemberInfo::characterSpeed == 2 ? 0.4 : 0;
+    return bySpeed(1.0, 0.4, 0.0);
 }
 }  // namespace
 
@@ -54,8 +53,7 @@ void Stage6::init() {
 }
 
 void Stage6::addGrating(const std::string& name, Vec2 at) {
-    addSprite(name + ".png", at,
-              {.anchor = ShapeCache::sharedShapeCache()->anchorPointForShape(name), .z = kFrontZ});
+    addShapedSprite(name, at, kFrontZ);
     addProp(name, onStage(at));
 }
 

@@ -27,12 +27,11 @@ void Stage8::init() {
     chasm_ = &addWalls("stage8_bg");
     addFailLayer({"stage8_fail1"});
 
-    const ShapeCache& shapes = *ShapeCache::sharedShapeCache();
     addPlayer(PLAYER_TYPE::Free, kStart);
-    shapes.setFixturesToBody(player->body, "body_player", kOutlineScale);
+    ShapeCache::sharedShapeCache()->setFixturesToBody(player->body, "body_player", kOutlineScale);
     player->hasBody = false;
 
-    addSprite("stage8_grass.png", kGrass, {.anchor = shapes.anchorPointForShape("stage8_grass")});
+    addShapedSprite("stage8_grass", kGrass);
     addProp("stage8_grass", onStage(kGrass));
     addSprite("stage8_bridge_broken1.png", {106, 150});
     addSprite("stage8_bridge_broken2.png", {270, 100});
