@@ -29,13 +29,17 @@ void readPng(png_structp png, png_bytep destination, std::size_t count) {
     source.at += count;
 }
 
+[[noreturn]] void leavePng(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
 void ignorePngWarning(png_structp, png_const_charp) {}
 
 /// Reads the chunks before the pixels, which the codec checks as it goes.
 std::optional<ImageHeader> readPngHeader(std::string_view bytes) {
     constexpr std::size_t kSignatureSize = 8;
     if (bytes.size() < kSignatureSize || png_sig_cmp(unsignedBytes(bytes), 0, kSignatureSize) != 0) return {};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignorePngWarning);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, leavePng, ignorePngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
