@@ -34,7 +34,8 @@ std::string pngChunk(const std::string& type, const std::string& data) {
            bigEndian(static_cast<std::uint32_t>(crc));
 }
 
-/// A whole and valid PNG of grey pixels, one bit each, all black: it packs into very little.
+/// A PNG of grey pixels, one bit each, all black, which packs into very little. Its chunks are valid; the
+/// picture is whole when `rowsGiven` is its height, and cut off after that many rows otherwise.
 std::string blackPng(std::uint32_t width, std::uint32_t height, std::uint32_t rowsGiven) {
     const std::string header = bigEndian(width) + bigEndian(height) + std::string{1, 0, 0, 0, 0};
     std::string rows(rowsGiven * (1 + (width + 7) / 8), '\0');
