@@ -4,13 +4,13 @@
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollView.h"
 #include "framework/AppManager.h"
 #include "framework/ScreenDispatch.h"
 #include "framework/Sounds.h"
 #include "framework/Spinner.h"
 #include "framework/VQEnvironment.h"
 #include "framework/VQSpriteImageDown.h"
+#include "framework/VQTableView.h"
 #include "framework/VQUtils.h"
 #include "network/MemberInfo.h"
 
@@ -103,36 +103,61 @@ void VQOfferwallLayer::startInit() {
         return;
     }
 
-    auto* scroll = make<ScrollView>(Size{kListWidth, height() - kHeaderHeight - kListBottom});
-    list_ = add(scroll, {.at = Vec2{screen::left(), kListBottom}});
-    scroll->setScrollBar(4, 2, kWhite.withAlpha(200));
-    scroll->setContentHeight(kRowHeight * static_cast<float>(offers.size() + 1));
     float depth = 0;
-    for (Offer& offer : offers) {
-        offer.y = depth += kRowHeight;
-        addRow(scroll->content(), offer, scroll->content().height() - offer.y);
-    }
+    for (Offer& offer : offers) offer.y = depth += kRowHeight;
+    auto* table = VQTableView::create(*this, {kListWidth, height() - kHeaderHeight - kListBottom});
+    list_ = add(table, {.at = Vec2{screen::left(), kListBottom}});
+    table->setScrollBar(4, 2, kWhite.withAlpha(200));
+    table->reloadData();
 }
 
-void VQOfferwallLayer::addRow(Node& rows, const Offer& offer, float baseLine) {
-    const float middle = baseLine + 52;
-    rows.add(Sprite::create("images/vqoffer/vqoffer_line.png"),
-             {.at = Vec2{kListWidth / 2, baseLine}, .anchor = anchor::kBottom});
+int VQOfferwallLayer::rowCount() const {
+    return static_cast<int>(offers.size());
+}
+
+float VQOfferwallLayer::rowHeight() const {
+    return kRowHeight;
+}
+
+// A row's height of room is left below the last.
+float VQOfferwallLayer::contentHeight() const {
+    return kRowHeight * static_cast<float>(offers.size() + 1);
+}
+
+Node* VQOfferwallLayer::makeCell() {
+    return make<Node>();
+}
+
+void VQOfferwallLayer::fillCell(Node& cell, int row) {
+    // The list is the procedures' to change: a row that it has lost stays empty until the rows are rebuilt.
+    if (row >= rowCount()) return;
+    const Offer& offer = offers[row];
+    constexpr float kMiddle = 52;
+    cell.add(Sprite::create("images/vqoffer/vqoffer_line.png"),
+             {.at = Vec2{kListWidth / 2, 0}, .anchor = anchor::kBottom});
 
     auto* button =
-        rows.add(make<OfferButton>(), {.at = Vec2{kListWidth - 8, middle}, .anchor = anchor::kRight});
+        cell.add(make<OfferButton>(), {.at = Vec2{kListWidth - 8, kMiddle}, .anchor = anchor::kRight});
     button->setListener([this, key = offer.MemberTable](Button&, TouchPhase phase) {
         if (phase == TouchPhase::Ended) touchEvent(key);
     });
     if (offer.Type == Offer::kConfirmed) button->showConfirmed();
     buttons_[offer.MemberTable] = button;
 
-    const Node* icon = rows.add(VQSpriteImageDown::create(offer.IconUrl, kIconSize),
-                                {.at = Vec2{17, middle}, .anchor = anchor::kLeft});
+    const Node* icon = cell.add(VQSpriteImageDown::create(offer.IconUrl, kIconSize),
+                                {.at = Vec2{17, kMiddle}, .anchor = anchor::kLeft});
     const float left = icon->x() + kIconSize.width + 7;
     const float right = button->x() - button->width() - 7;
-    addFitted(rows, offer.Title + " (설치형)", kTitleText, {left, middle + 16}, right);
-    addFitted(rows, offer.Content, kContentText, {left, middle - 17}, right);
+    addFitted(cell, offer.Title + " (설치형)", kTitleText, {left, kMiddle + 16}, right);
+    addFitted(cell, offer.Content, kContentText, {left, kMiddle - 17}, right);
+}
+
+void VQOfferwallLayer::cellWillRecycle(Node& cell) {
+    std::erase_if(buttons_, [&](const auto& entry) { return entry.second->parent() == &cell; });
+    for (const auto& child : cell.children()) {
+        if (auto* icon = dynamic_cast<VQSpriteImageDown*>(child.get())) icon->stopResponseCallBack();
+    }
+    cell.removeAllChildren();
 }
 
 void VQOfferwallLayer::removeList() {

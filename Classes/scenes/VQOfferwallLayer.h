@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/ui/TableView.h"
 #include "network/OfferwallProcedure.h"
 #include "network/VQOfferwallInfo.h"
 #include "scenes/StoreOverlay.h"
@@ -17,8 +18,9 @@ protected:
     ~VQOfferwallLayerDelegate() = default;
 };
 
-/// The game's own offerwall: a list of apps, each of which pays once for being installed.
-class VQOfferwallLayer final : public StoreOverlay {
+/// The game's own offerwall: a list of apps, each of which pays once for being installed. Only the rows in
+/// sight are built, so a row that scrolls away stops its icon's download.
+class VQOfferwallLayer final : public StoreOverlay, engine::TableSource {
 public:
     VQOfferwallLayer();
     static VQOfferwallLayer* create() { return engine::make<VQOfferwallLayer>(); }
@@ -48,8 +50,14 @@ private:
     void onClosed() override;
 
     void startInit();
-    void addRow(engine::Node& rows, const Offer& offer, float baseLine);
     void removeList();
+
+    int rowCount() const override;
+    float rowHeight() const override;
+    float contentHeight() const override;
+    engine::Node* makeCell() override;
+    void fillCell(engine::Node& cell, int row) override;
+    void cellWillRecycle(engine::Node& cell) override;
 
     void touchEvent(const std::string& offerKey);
     void reTryCallBack();
@@ -69,7 +77,7 @@ private:
     engine::MenuItem* retryItem_ = nullptr;
     /// The rows, or the text that stands in for them; null without a list.
     engine::Node* list_ = nullptr;
-    /// The rows' buttons, by their offers' keys.
+    /// The buttons of the rows in sight, by their offers' keys.
     std::map<std::string, OfferButton*> buttons_;
 
     std::list<Request> requests_;

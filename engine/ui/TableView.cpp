@@ -5,7 +5,7 @@ namespace engine {
 void TableView::reloadData() {
     recycleOutside(0, 0);
     rowCount_ = source_.rowCount();
-    setContentHeight(static_cast<float>(rowCount_) * source_.rowHeight());
+    setContentHeight(source_.contentHeight());
 }
 
 void TableView::onScrolled() {
@@ -31,6 +31,7 @@ void TableView::recycleOutside(int first, int end) {
         const auto& [row, cell] = entry;
         if (row >= first && row < end) return false;
         cell->setVisible(false);
+        source_.cellWillRecycle(*cell);
         spareCells_.push_back(cell);
         return true;
     });

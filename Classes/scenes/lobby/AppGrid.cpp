@@ -13,6 +13,10 @@ namespace {
 
 constexpr float kHeight = 260;
 constexpr int kColumns = 4;
+constexpr float kRowHeight = 110;
+/// From the top of its row.
+constexpr float kIconDepth = 49;
+/// The content ends this far below the middle of the last row's icons.
 constexpr float kBelowLastRow = 55;
 constexpr Size kWaitingIcon{72, 72};
 constexpr Size kIcon{58, 58};
@@ -20,39 +24,70 @@ constexpr Vec2 kNameOffset{0, -31};
 const TextStyle kName{.size = 14, .color = kBlack, .align = Align::Centre};
 
 float columnOf(int app) {
-    return screen::left() + 68 + 114 * (app % kColumns);
+    return screen::left() + 68 + 114 * static_cast<float>(app % kColumns);
 }
 
-/// Measured down from the top of the content.
-float depthOf(int app) {
-    return 49 + 110 * (app / kColumns);
+template <class Visit>
+void forEachIcon(Node& cell, Visit visit) {
+    for (const auto& child : cell.children()) {
+        if (auto* icon = dynamic_cast<VQButtonImageDown*>(child.get())) visit(*icon);
+    }
 }
 
 }  // namespace
 
-AppGrid::AppGrid() : ScrollView({screen::width(), kHeight}) {
+AppGrid::AppGrid()
+    : TableView(*this, {screen::width(), kHeight}),
+      apps_(std::max(0, std::min<int>(AppsInfo::AppsNum, AppsInfo::AppsList.size()))) {
     setScrollBar(4, 2, kWhite.withAlpha(200));
-    const int count = std::min<int>(AppsInfo::AppsNum, AppsInfo::AppsList.size());
-    if (count > 0) setContentHeight(depthOf(count - 1) + kBelowLastRow);
-    for (int i = 0; i < count; ++i) {
-        const AppsInfoItem& app = AppsInfo::AppsList[i];
-        const Vec2 place{columnOf(i), content().height() - depthOf(i)};
-        auto* icon = content().add(VQButtonImageDown::create(app.AppIconUrl, kWaitingIcon, kIcon, false),
-                                   {.at = place});
-        icon->delegate = this;
-        icons_.push_back(icon);
-        content().add(Label::create(app.AppName, kName), {.at = place + kNameOffset, .anchor = anchor::kTop});
-    }
+}
+
+void AppGrid::init() {
+    TableView::init();
+    reloadData();
 }
 
 void AppGrid::setEnabled(bool enabled) {
-    ScrollView::setEnabled(enabled);
-    for (Button* icon : icons_) icon->setEnabled(enabled);
+    TableView::setEnabled(enabled);
+    for (const auto& cell : content().children())
+        forEachIcon(*cell, [&](VQButtonImageDown& icon) { icon.setEnabled(enabled); });
+}
+
+int AppGrid::rowCount() const {
+    return (apps_ + kColumns - 1) / kColumns;
+}
+
+float AppGrid::rowHeight() const {
+    return kRowHeight;
+}
+
+float AppGrid::contentHeight() const {
+    return apps_ == 0 ? 0 : static_cast<float>(rowCount() - 1) * kRowHeight + kIconDepth + kBelowLastRow;
+}
+
+Node* AppGrid::makeCell() {
+    return make<Node>();
+}
+
+void AppGrid::fillCell(Node& cell, int row) {
+    for (int app = row * kColumns; app < std::min(apps_, (row + 1) * kColumns); ++app) {
+        const AppsInfoItem& item = AppsInfo::AppsList[app];
+        const Vec2 place{columnOf(app), kRowHeight - kIconDepth};
+        auto* icon = cell.add(VQButtonImageDown::create(item.AppIconUrl, kWaitingIcon, kIcon, false),
+                              {.at = place, .tag = app});
+        icon->delegate = this;
+        icon->setEnabled(isEnabled());
+        cell.add(Label::create(item.AppName, kName), {.at = place + kNameOffset, .anchor = anchor::kTop});
+    }
+}
+
+void AppGrid::cellWillRecycle(Node& cell) {
+    forEachIcon(cell, [](VQButtonImageDown& icon) { icon.stopResponseCallBack(); });
+    cell.removeAllChildren();
 }
 
 void AppGrid::onVQButtonImageDownTouchEvent(Button& sender, TouchPhase type) {
     if (type != TouchPhase::Ended) return;
     VQUtils::playEffect(sound::kMenuClick);
-    const auto app = std::ranges::find(icons_, &sender) - icons_.begin();
-    VQEnvironment::getInstance()->JniShowAndroidMarket(AppsInfo::AppsList[app].PackageName);
+    VQEnvironment::getInstance()->JniShowAndroidMarket(AppsInfo::AppsList.at(sender.tag()).PackageName);
 }

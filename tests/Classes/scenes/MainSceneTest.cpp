@@ -7,6 +7,7 @@
 #include "scenes/RankingScene.h"
 #include "scenes/StoreScene.h"
 #include "tests/Classes/scenes/LaunchFixture.h"
+#include "tests/support/LongCatalog.h"
 
 using namespace engine;
 
@@ -46,6 +47,13 @@ protected:
         submit(nickname);
         answer("예");
         openProfile();
+    }
+
+    /// The icon of that app, if its row is in sight.
+    VQButtonImageDown* icon(int app) const {
+        const auto icons = game.all<VQButtonImageDown>();
+        const auto found = std::ranges::find(icons, app, &Node::tag);
+        return found == icons.end() ? nullptr : *found;
     }
 
     bool markerIsOn(const char* option) const {
@@ -239,14 +247,14 @@ TEST_F(MainSceneTest, TheGridScrollsToItsLastAppAndAnIconOpensItsMarketPage) {
     });
     game.wait(0.1s);
     const auto icons = game.all<VQButtonImageDown>();
-    ASSERT_EQ(icons.size(), 17u);
+    ASSERT_EQ(icons.size(), 12u) << "the three rows in sight";
     EXPECT_EQ(Driver::middleOf(*icons[3]), (Vec2{470, 311}));
     EXPECT_EQ(Driver::middleOf(*icons[4]), (Vec2{128, 201}));
 
     game.drag(Driver::middleOf(*icons[4]), {128, 600});
     game.wait(2s);
     EXPECT_FALSE(game.showsText("앱 마켓"));
-    game.tap(icons.back());
+    game.tap(icon(16));
     EXPECT_TRUE(game.showsText("com.example.bus"));
 }
 
@@ -275,6 +283,39 @@ TEST_F(MainSceneTest, TheRulesStayClearOfTheButtonsOnEveryShapeOfScreen) {
             }
         }
     }
+}
+
+TEST_F(MainSceneTest, AGridOfThousandsBuildsOnlyTheRowsInSightAndEvenThoseWaitWhileTheButtonsRest) {
+    constexpr int kApps = 2000;
+    const auto hearsTheLastApp = [&] { return icon(kApps - 1) != nullptr; };
+    ScratchFolder folder;
+    writeLongCatalog(folder / "catalog.json", kApps, 0,
+                     [](const std::string&) { return MORVANE_FIXTURES "/catalog/icon_key.png"; });
+    openLobby({.catalog = folder / "catalog.json"}, [] {
+        StartInfo::NoticeText.clear();
+        StartInfo::IsShow = false;
+    });
+    game.wait(0.1s);
+    ASSERT_TRUE(icon(11));
+    EXPECT_LE(nodesInScene<VQButtonImageDown>(game), 12);
+
+    // Flicked, and held still by the host's spinner while it coasts.
+    game.drag({240, 120}, {240, 340}, 0s);
+    NativeJniInAppShowProgress();
+    game.wait(2s);
+    const VQButtonImageDown* later = std::ranges::max(game.all<VQButtonImageDown>(), {}, &Node::tag);
+    ASSERT_GT(later->tag(), 11);
+    game.tap(later);
+    EXPECT_FALSE(game.showsText("com.example.app"));
+    NativeJniInAppHideProgress();
+
+    int mostIcons = 0;
+    game.afterFrame = [&] { mostIcons = std::max(mostIcons, nodesInScene<VQButtonImageDown>(game)); };
+    ASSERT_TRUE(flickUntil(game, {240, 120}, {240, 340}, hearsTheLastApp, 200));
+    game.afterFrame = nullptr;
+    EXPECT_LE(mostIcons, 16);
+    game.tap(icon(kApps - 1));
+    EXPECT_TRUE(game.showsText(fmt::format("com.example.app{}", kApps - 1)));
 }
 
 }  // namespace

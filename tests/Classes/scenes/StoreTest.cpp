@@ -1,8 +1,10 @@
 #include <set>
 
+#include "engine/io/Files.h"
 #include "framework/NativeEntryPoints.h"
 #include "framework/Sounds.h"
 #include "framework/Spinner.h"
+#include "framework/VQSpriteImageDown.h"
 #include "framework/VQUtils.h"
 #include "network/CoinProcedures.h"
 #include "network/MemberInfo.h"
@@ -11,6 +13,7 @@
 #include "scenes/StoreScene.h"
 #include "stages/Stage2.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LongCatalog.h"
 #include "tests/support/ScriptedPeer.h"
 
 using namespace engine;
@@ -101,6 +104,16 @@ protected:
         return count;
     }
     bool spins() { return !game.all<Spinner>().empty(); }
+    /// Opens the store again on a catalog of that many offers.
+    void enterWithOffers(int offers, const std::function<std::string(const std::string&)>& icon) {
+        writeLongCatalog(scratch_ / "catalog.json", 0, offers, icon);
+        game.restart({.catalog = scratch_ / "catalog.json"});
+        enterWith(0);
+    }
+    bool flickDownTo(const std::string& title) {
+        return flickUntil(
+            game, {240, 150}, {240, 680}, [&] { return game.showsText(title); }, 200);
+    }
     static ScreenCode screen() { return VQEnvironment::getInstance()->getCurSceneScreen(); }
 
     void loseConnection() { NetManager::setBaseUrl(brokenServer_.url()); }
@@ -108,6 +121,7 @@ protected:
 
 private:
     ScriptedPeer brokenServer_{ScriptedPeer::http("", 503)};
+    ScratchFolder scratch_;
 };
 
 TEST_F(StoreTest, APlayerEarnsCoinsDrawsEveryCostumeAndKeepsThem) {
@@ -437,6 +451,75 @@ TEST_F(StoreTest, TheOfferwallStaysOpenUntilItsRequestIsAnswered) {
     game.tap(kCloseOfferwall);
     EXPECT_TRUE(spins());
     EXPECT_EQ(screen(), SCREEN_OFFERWALL);
+}
+
+// The list has a row for each offer, but builds only those in sight.
+TEST_F(StoreTest, AnOfferwallOfThousandsScrollsToItsLastRowWhichPaysAndDropsOff) {
+    constexpr int kOffers = 2000;
+    const std::string last = fmt::format("제안 {} (설치형)", kOffers - 1);
+    enterWithOffers(kOffers, [](const std::string&) { return MORVANE_FIXTURES "/catalog/icon_crate.png"; });
+    openOfferwall();
+    EXPECT_TRUE(game.showsText("제안 0 (설치형)"));
+    EXPECT_LE(nodesInScene<VQSpriteImageDown>(game), 7);
+
+    int mostIcons = 0;
+    game.afterFrame = [&] { mostIcons = std::max(mostIcons, nodesInScene<VQSpriteImageDown>(game)); };
+    ASSERT_TRUE(flickDownTo(last));
+    game.afterFrame = nullptr;
+    EXPECT_LE(mostIcons, 8);
+    // The list ends a row's height above its bottom edge.
+    EXPECT_FLOAT_EQ(Driver::middleOf(*game.label(last)).y, 126 + 102 + 52 + 16);
+
+    pressRow(last);
+    answer(fmt::format("com.example.offer{}\n앱의 마켓", kOffers - 1));
+    ASSERT_EQ(game.sprites(kConfirmedRow).size(), 1u);
+    // Away and back: the row is built again, with the face of its state.
+    for (int swipe = 0; swipe < 3; ++swipe) game.drag({240, 600}, {240, 150}, 0.2s);
+    game.wait(2s);
+    EXPECT_FALSE(game.showsText(last));
+    EXPECT_FALSE(game.shows(kConfirmedRow));
+    ASSERT_TRUE(flickDownTo(last));
+    EXPECT_EQ(game.sprites(kConfirmedRow).size(), 1u);
+
+    game.tap(kConfirmedRow);
+    answer("앱을 설치한");
+    answer("무료코인\n50코인 획득.");
+    EXPECT_FALSE(game.showsText(last));
+    EXPECT_TRUE(game.showsText("제안 0 (설치형)")) << "the list is built again from its top";
+    EXPECT_EQ(game.coinsOnServer(), 50);
+    Sp_VQOfferwallList probe;
+    probe.execute(game.host().getMemberID(), MemberInfo::MemberTable);
+    deliverReplies();
+    EXPECT_EQ(VQOfferwallInfo::VQOfferwallInfoList.size(), kOffers - 1u);
+    EXPECT_EQ(VQOfferwallInfo::VQOfferwallInfoList.back().MemberTable, fmt::format("offer{}", kOffers - 2));
+}
+
+TEST_F(StoreTest, TheIconOfARowThatScrollsAwayIsNeitherShownNorSaved) {
+    ScriptedPeer icons(ScriptedPeer::http(*readFile(MORVANE_FIXTURES "/catalog/icon_crate.png")));
+    enterWithOffers(100, [&](const std::string& name) { return icons.url() + name; });
+    icons.hold();
+    game.awaitsReplies = false;
+    openOfferwall();
+    // The simulated clock does not wait for the list, which the server sends in its own time.
+    ASSERT_TRUE(game.waitForText("제안 0 (설치형)", 1h));
+    ASSERT_TRUE(flickDownTo("제안 99 (설치형)"));
+
+    icons.release();
+    game.awaitsReplies = true;
+    game.wait(0.1s);
+    const auto saved = [&](const std::string& name) {
+        return std::filesystem::exists(game.director().writablePath() / name);
+    };
+    const auto asked = [&](const std::string& name) {
+        return std::ranges::any_of(icons.requests(), [&](const auto& request) {
+            return request.head.starts_with("GET /" + name + " ");
+        });
+    };
+    EXPECT_TRUE(asked("offer0.png"));
+    EXPECT_FALSE(saved("offer0.png"));
+    EXPECT_TRUE(saved("offer99.png"));
+    EXPECT_EQ(nodesInScene<VQSpriteImageDown>(game), static_cast<int>(game.all<VQSpriteImageDown>().size()))
+        << "no icon waits in a row out of sight";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
@@ -16,8 +18,17 @@ constexpr auto kPicture = "images/progress_img.png";
 struct Rows final : TableSource {
     int rowCount() const override { return 100; }
     float rowHeight() const override { return 50; }
+    float contentHeight() const override { return TableSource::contentHeight() + roomBelow; }
     Node* makeCell() override { return make<Node>(); }
-    void fillCell(Node& cell, int row) override { cell.setTag(row); }
+    void fillCell(Node& cell, int row) override {
+        cell.setTag(row);
+        filled.insert(row);
+    }
+    void cellWillRecycle(Node& cell) override { filled.erase(cell.tag()); }
+
+    float roomBelow = 0;
+    /// The rows whose cells are in use.
+    std::set<int> filled;
 };
 
 struct Heard {
@@ -121,6 +132,22 @@ TEST_F(WidgetsTest, ATableFlingsBouncesAndReusesItsCells) {
     step(90);
     EXPECT_EQ(table->offset(), 0);
     EXPECT_LE(table->content().children().size(), 5u);
+}
+
+TEST_F(WidgetsTest, ATableLeavesRoomBelowItsRowsAndHearsOfEachCellThatGoesOutOfSight) {
+    rows.roomBelow = 30;
+    auto* table = scene().add(make<TableView>(rows, Size{200, 200}));
+    table->reloadData();
+    EXPECT_EQ(table->content().child(0)->toScene()({}), (Vec2{0, 150}));
+    EXPECT_EQ(rows.filled, (std::set{0, 1, 2, 3}));
+
+    table->scrollToPercent(100, 0.2f);
+    step(13);
+    EXPECT_EQ(table->content().child(99)->toScene()({}), (Vec2{0, 30}));
+    EXPECT_EQ(rows.filled, (std::set{96, 97, 98, 99}));
+
+    table->reloadData();
+    EXPECT_EQ(rows.filled, (std::set{0, 1, 2, 3}));
 }
 
 TEST_F(WidgetsTest, AnEditBoxCountsCharactersAndKeepsTheSyllableBeingComposed) {

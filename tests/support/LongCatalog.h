@@ -1,0 +1,55 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "tests/support/Driver.h"
+
+/// Writes a catalog of many apps and offers. App n is "앱 n" of com.example.app<n>; offer n is "제안 n" of
+/// com.example.offer<n>, with the key offer<n>. `icon` turns a picture's own name ("app<n>.png",
+/// "offer<n>.png") into its place: a URL, or a file that the server then serves under a name of its own.
+inline void writeLongCatalog(const std::filesystem::path& file, int apps, int offers,
+                             const std::function<std::string(const std::string& name)>& icon) {
+    std::ofstream out(file);
+    out << R"({"settings": {"VQOfferwallPrice": 50, "MemberTable": "morvane"}, "apps": [)";
+    for (int n = 0; n < apps; ++n) {
+        out << (n > 0 ? ",\n" : "")
+            << fmt::format(
+                   R"({{"PackageName": "com.example.app{0}", "AppName": "앱 {0}", "AppIconUrl": "{1}"}})", n,
+                   icon(fmt::format("app{}.png", n)));
+    }
+    out << R"(], "offers": [)";
+    for (int n = 0; n < offers; ++n) {
+        out << (n > 0 ? ",\n" : "")
+            << fmt::format(
+                   R"({{"PackageName": "com.example.offer{0}", "Title": "제안 {0}", "Content": "설명 {0}", )"
+                   R"("IconUrl": "{1}", "MemberTable": "offer{0}"}})",
+                   n, icon(fmt::format("offer{}.png", n)));
+    }
+    out << "]}";
+}
+
+/// The nodes of a type in the running scene, shown or not.
+template <class T>
+int nodesInScene(Driver& game) {
+    int count = 0;
+    game.director().runningScene()->walk(
+        [&](engine::Node& node) { count += dynamic_cast<T*>(&node) != nullptr; });
+    return count;
+}
+
+/// Flicks a list from `from` to `to` and lets it coast, until `arrived` or as often as `flicks` says; then
+/// lets it come to rest. Returns whether it arrived.
+inline bool flickUntil(Driver& game, engine::Vec2 from, engine::Vec2 to, const std::function<bool()>& arrived,
+                       int flicks) {
+    for (; flicks > 0 && !arrived(); --flicks) {
+        game.drag(from, to, 0s);
+        game.waitUntil(arrived, 0.5s);
+    }
+    game.wait(2s);
+    return arrived();
+}
