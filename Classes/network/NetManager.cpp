@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 constexpr const char* kContentType = "Content-Type: application/x-www-form-urlencoded; charset=utf-8";
@@ -35,6 +36,18 @@ bool parse(const std::string& text, Json::Value& root) {
         return false;
     }
 }
+
+// Freeing the document of a long reply takes longer than a frame, so that is done on a thread of its own,
+// whichever thread lets go of it last.
+std::shared_ptr<Json::Value> makeDocument() {
+    return {new Json::Value, [](const Json::Value* root) {
+                try {
+                    std::thread([root] { delete root; }).detach();
+                } catch (...) {
+                    delete root;
+                }
+            }};
+}
 }  // namespace
 
 void NetManager::setBaseUrl(std::string url) {
@@ -62,7 +75,7 @@ void NetManager::stopResponseCallBack() {
 
 void NetManager::httpPost(std::string url, std::string body) {
     std::erase_if(transfers_, [](const auto& transfer) { return !transfer.pending(); });
-    const auto root = std::make_shared<Json::Value>();
+    const auto root = makeDocument();
     const auto read = [root](const std::string& reply) { return parse(reply, *root); };
     transfers_.push_back(engine::HttpClient::instance().send(
         {.method = engine::HttpRequest::Method::Post,
