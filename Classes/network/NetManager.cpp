@@ -1,7 +1,10 @@
 #include "network/NetManager.h"
 
+#include <json/reader.h>
+
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 constexpr const char* kContentType = "Content-Type: application/x-www-form-urlencoded; charset=utf-8";
@@ -22,6 +25,28 @@ std::string formBody(std::initializer_list<NetManager::Field> fields) {
         body.append(key).append("=").append(value);
     }
     return body;
+}
+
+// Runs on the transfer's thread, so that no frame waits on a long reply. Text nested too deeply makes the
+// reader throw: that is a reply that cannot be read, as is text that it refuses.
+bool parse(const std::string& text, Json::Value& root) {
+    try {
+        return Json::Reader().parse(text.data(), text.data() + text.size(), root, /*collectComments=*/false);
+    } catch (...) {
+        return false;
+    }
+}
+
+// Freeing the document of a long reply takes longer than a frame, so that is done on a thread of its own,
+// whichever thread lets go of it last.
+std::shared_ptr<Json::Value> makeDocument() {
+    return {new Json::Value, [](const Json::Value* root) {
+                try {
+                    std::thread([root] { delete root; }).detach();
+                } catch (...) {
+                    delete root;
+                }
+            }};
 }
 }  // namespace
 
@@ -50,16 +75,22 @@ void NetManager::stopResponseCallBack() {
 
 void NetManager::httpPost(std::string url, std::string body) {
     std::erase_if(transfers_, [](const auto& transfer) { return !transfer.pending(); });
+    const auto root = makeDocument();
+    const auto read = [root](const std::string& reply) { return parse(reply, *root); };
     transfers_.push_back(engine::HttpClient::instance().send(
-        {engine::HttpRequest::Method::Post, std::move(url), {kContentType}, std::move(body)},
-        [this](const engine::HttpResponse& response) { onHttpRequestCompleted(response); }));
+        {.method = engine::HttpRequest::Method::Post,
+         .url = std::move(url),
+         .headers = {kContentType},
+         .body = std::move(body),
+         .prepare = read},
+        [this, root](const engine::HttpResponse& response) { onHttpRequestCompleted(response, *root); }));
 }
 
-void NetManager::onHttpRequestCompleted(const engine::HttpResponse& response) {
+void NetManager::onHttpRequestCompleted(const engine::HttpResponse& response, const Json::Value& root) {
     const std::weak_ptr<void> lifetime = lifetime_;
     try {
         if (!response.succeeded) return delegate_.onFail();
-        delegate_.onSuccess(response.body);
+        delegate_.onSuccess(root);
     } catch (...) {
         if (!lifetime.expired()) delegate_.onFail();
     }

@@ -8,18 +8,23 @@
 
 #include "engine/io/HttpClient.h"
 
+namespace Json {
+class Value;
+}
+
 /// Hears how each request of a NetManager ended.
 class NetManagerDelegate {
 public:
-    /// If this throws, onFail() follows.
-    virtual void onSuccess(const std::string& json) = 0;
+    /// The reply, read already. If this throws, onFail() follows.
+    virtual void onSuccess(const Json::Value& root) = 0;
     virtual void onFail() = 0;
 
 protected:
     ~NetManagerDelegate() = default;
 };
 
-/// Posts forms to the game server. Destroying it, even from inside a reply, drops every reply still to come.
+/// Posts forms to the game server and reads its JSON replies. Destroying it, even from inside a reply, drops
+/// every reply still to come.
 class NetManager {
 public:
     /// A key and its value, as they go into the body.
@@ -42,7 +47,7 @@ public:
 
 private:
     void httpPost(std::string url, std::string body);
-    void onHttpRequestCompleted(const engine::HttpResponse& response);
+    void onHttpRequestCompleted(const engine::HttpResponse& response, const Json::Value& root);
 
     NetManagerDelegate& delegate_;
     std::vector<engine::HttpTransfer> transfers_;

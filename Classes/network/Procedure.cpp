@@ -1,7 +1,5 @@
 #include "network/Procedure.h"
 
-#include <json/reader.h>
-
 #include "framework/VQBase64.h"
 #include "network/Reply.h"
 
@@ -33,10 +31,7 @@ void ProcedureBase::post(std::string_view path, std::initializer_list<Field> fie
     netManager.execute(path, fields);
 }
 
-void ProcedureBase::onSuccess(const std::string& json) {
-    Json::Value root;
-    if (!Json::Reader().parse(json, root, /*collectComments=*/false)) return onFail();
-
+void ProcedureBase::onSuccess(const Json::Value& root) {
     const Reply reply(root);
     const int result = reply.number("result", ResultCode::kNoReply);
     if (result != kAccepted) return refuse(result, reply);

@@ -41,7 +41,7 @@ private:
     virtual void fail(int code) = 0;
     virtual void refuse(int code, const Reply&) { fail(code); }
 
-    void onSuccess(const std::string& json) final;
+    void onSuccess(const Json::Value& root) final;
     void onFail() final;
 };
 

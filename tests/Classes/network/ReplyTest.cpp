@@ -1,3 +1,6 @@
+#include <json/reader.h>
+#include <time.h>
+
 #include <memory>
 
 #include "ProcedureFixture.h"
@@ -8,6 +11,18 @@ using namespace std::chrono_literals;
 using ReplyTest = ScriptedServerFixture;
 
 constexpr const char* kSevenCoins = R"({"result": 1, "Coin": 7})";
+
+/// In milliseconds of this thread's own processor time, to which other programs on the machine add nothing.
+double workOf(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+    };
+    const double start = now();
+    work();
+    return now() - start;
+}
 
 TEST_F(ReplyTest, EveryUnusableAnswerEndsInNoReply) {
     const auto http = [](const std::string& body) { return ScriptedPeer::http(body); };
@@ -39,6 +54,32 @@ TEST_F(ReplyTest, EveryUnusableAnswerEndsInNoReply) {
     NetManager::setBaseUrl(ScriptedPeer().url());  // Nobody listens there any more.
     EXPECT_EQ(credit(), "fail -999 4");
     EXPECT_EQ(MemberInfo::coin, 3);
+}
+
+// Reading six megabytes of text is long work. The thread that hears the reply, good or cut off, does a sliver
+// of it: the text was read before it was heard.
+TEST_F(ReplyTest, ALongReplyIsReadBeforeTheGameHearsIt) {
+    const std::string longReply =
+        R"({"result": 1, "AppsNum": 3, "Notes": ")" + std::string(6 << 20, 'x') + "\"}";
+    const double reading = workOf([&] {
+        Json::Value root;
+        Json::Reader().parse(longReply, root, /*collectComments=*/false);
+    });
+    const std::pair<std::string, std::string> cases[] = {
+        {longReply, "ok"},
+        {longReply.substr(0, longReply.size() - 1), "fail -999"},
+    };
+    for (const auto& [body, heard] : cases) {
+        reply(body);
+        Listener<Sp_A_AppsNum> listener;
+        Sp_A_AppsNum procedure(&listener);
+        procedure.execute();
+        while (engine::HttpClient::instance().inFlight() > 0) std::this_thread::sleep_for(1ms);
+        const double hearing = workOf([] { engine::MainQueue::instance().drain(); });
+        EXPECT_EQ(listener.heard, heard);
+        EXPECT_LT(hearing, reading / 4) << heard;
+    }
+    EXPECT_EQ(AppsInfo::AppsNum, 3);
 }
 
 TEST_F(ReplyTest, ARefusalIsPassedOnAndChangesNothing) {
