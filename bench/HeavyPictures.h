@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+/// The forms of a picture that any server may send: small to fetch, but of the largest size allowed.
+enum class Heavy { Png, Png16, ProgressiveJpeg, LosslessWebP };
+inline constexpr Heavy kHeavyForms[] = {Heavy::Png, Heavy::Png16, Heavy::ProgressiveJpeg,
+                                        Heavy::LosslessWebP};
+
+struct PictureFile {
+    /// With its dot.
+    std::string extension;
+    std::string mediaType;
+    std::string bytes;
+};
+
+/// For the figures' lines.
+std::string nameOf(Heavy form);
+/// A black square of `side` pixels in that form.
+PictureFile blackSquare(Heavy form, int side);
