@@ -45,8 +45,8 @@ void PictureDownload::start() {
     retryMenu_->setVisible(false);
     // Decoded and saved on the transfer's thread, so that no frame waits on what a server sent.
     auto image = std::make_shared<std::optional<Image>>();
-    const auto decode = [image,
-                         path = Director::instance().writablePath() / fileName(url_)](const auto& body) {
+    const auto decode = [image, path = Director::instance().writablePath() / fileName(url_)](
+                            const std::string& body, const std::stop_token&) {
         *image = Image::decodeUntrusted(body, kLongestSide);
         if (*image && !(*image)->save(path)) image->reset();
         return image->has_value();
