@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/io/Files.h"
+#include "engine/media/DecodeGate.h"
 #include "engine/media/ShrunkDecode.h"
 
 namespace engine {
@@ -72,6 +73,8 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 std::optional<Image> Image::decodeUntrusted(std::string_view bytes, const UntrustedDecoding& how) {
     const auto header = readImageHeader(bytes);
     if (!header || std::max(header->width, header->height) > how.longestSide) return {};
+    const auto turn = DecodeGate::instance().enter(how.stop);
+    if (!turn) return {};
     forgetErrorsWithThread();
     const auto fit = [](int own, int most) { return most > 0 ? std::min(own, most) : own; };
     const int width = fit(header->width, how.fitWidth);

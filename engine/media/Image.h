@@ -45,7 +45,7 @@ public:
     static Image opaque(int width, int height);
     static std::optional<Image> decode(std::string_view bytes);
     /// Decodes a PNG, JPEG or WebP, its header read first; any other format is refused undecoded, since its
-    /// size cannot be known beforehand.
+    /// size cannot be known beforehand. Such decodes take turns, a bounded few at once in the process.
     static std::optional<Image> decodeUntrusted(std::string_view bytes, const UntrustedDecoding& how);
     static std::optional<Image> load(const std::filesystem::path& path);
     /// Takes the surface over; nothing for a null one.

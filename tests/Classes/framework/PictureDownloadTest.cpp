@@ -1,3 +1,4 @@
+#include "engine/media/DecodeGate.h"
 #include "framework/VQButtonImageDown.h"
 #include "framework/VQSpriteImageDown.h"
 #include "tests/support/GameTest.h"
@@ -155,6 +156,32 @@ TEST_F(PictureDownloadTest, ALateReplyReachesNeitherADestroyedNorADetachedWidget
     EXPECT_EQ(web.requests().size(), 2u);
     EXPECT_TRUE(game.shows(kSpinner));
     EXPECT_TRUE(is_empty(game.director().writablePath()));
+}
+
+// Quitting drops the pictures that wait for their turn, and stops those being decoded where they are.
+TEST_F(PictureDownloadTest, QuittingWaitsForNoPicture) {
+    web.answerWith(ScriptedPeer::http(blackPng(4096, 4096, 4096)));
+    game.awaitsReplies = false;
+    auto& gate = DecodeGate::instance();
+    std::vector<DecodeGate::Turn> turns;
+    while (turns.size() < DecodeGate::kAtOnce) turns.push_back(*gate.enter({}));
+    constexpr int kPictures = 12;
+    for (int picture = 0; picture < kPictures; ++picture) showSprite(fmt::format("{}.png", picture));
+    const auto waitUntil = [](const std::function<bool()>& condition) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!condition() && std::chrono::steady_clock::now() - start < 20s)
+            std::this_thread::sleep_for(1ms);
+    };
+    waitUntil([&] { return gate.waiting() == kPictures; });
+    turns.clear();
+    waitUntil([&] { return gate.waiting() <= kPictures - DecodeGate::kAtOnce; });
+
+    const auto start = std::chrono::steady_clock::now();
+    HttpClient::instance().abandonAll();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+    EXPECT_EQ(gate.waiting(), 0);
+    for (const auto& file : std::filesystem::directory_iterator(game.director().writablePath()))
+        EXPECT_THAT(file.path().filename().string(), testing::MatchesRegex("[0-9]+\\.png"));
 }
 
 struct TallPhonePictureTest : PictureDownloadTest {
