@@ -79,7 +79,7 @@ struct JpegWatch {
 void watchJpeg(j_common_ptr common) {
     const auto& codec = *reinterpret_cast<j_decompress_ptr>(common);
     const auto& watch = *reinterpret_cast<const JpegWatch*>(codec.progress);
-    if (watch.stop->stop_requested()) leaveJpeg(common);
+    if (codec.input_scan_number > kMostJpegScans || watch.stop->stop_requested()) leaveJpeg(common);
 }
 
 struct JpegDecoding {

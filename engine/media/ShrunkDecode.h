@@ -9,6 +9,10 @@
 
 namespace engine {
 
+/// Most scans of a progressive JPEG, each of which walks the whole frame again. The usual progression has
+/// 10 scans for colour, 6 for grey and 18 for four channels of ink.
+inline constexpr int kMostJpegScans = 32;
+
 /// Decodes the picture that `header` was read from, by its own codec, shrunk by area to `width` x `height`
 /// pixels: where the codec can scale while it decodes, it does. Nothing when the codec finds fault, when the
 /// picture is not what its header said, or once `stop` is stopped.

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/media/Image.h"
+#include "engine/media/ShrunkDecode.h"
 #include "tests/support/PictureFiles.h"
 
 using namespace engine;
 using namespace pictures;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -80,6 +83,20 @@ TEST(UntrustedImageTest, ASideIsKeptWholeWhenAskedOrWhenItWouldGrow) {
     const auto whole = Image::decodeUntrusted(bytes, {.longestSide = kLongestSide});
     EXPECT_EQ(whole->pixel(0, 0), kRed);
     EXPECT_EQ(whole->pixel(1, 0), kWhite.withAlpha(100));
+}
+
+// Each scan walks the whole frame again: 20,000 of them would take minutes.
+TEST(UntrustedImageTest, AJpegOfMoreScansThanEncodersWriteIsRefusedWhileItIsRead) {
+    const Squares grey{2048, 2048, Color{90, 90, 90}};
+    const UntrustedDecoding how{.longestSide = kLongestSide, .fitWidth = 130, .fitHeight = 130};
+    EXPECT_TRUE(Image::decodeUntrusted(jpeg(grey, 10), how));
+    EXPECT_TRUE(Image::decodeUntrusted(jpeg(grey, kMostJpegScans), how));
+    EXPECT_FALSE(Image::decodeUntrusted(jpeg(grey, kMostJpegScans + 1), how));
+
+    const auto endless = jpeg(grey, 20000);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Image::decodeUntrusted(endless, how));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
 }
 
 }  // namespace
