@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "framework/Spinner.h"
@@ -13,6 +16,8 @@ constexpr int kLongestSide = 4096;
 constexpr std::size_t kLongestName = 255;
 constexpr float kSpinnerSpeed = 270;
 constexpr Color kPressedTint{166, 166, 166};
+/// How far rounding may leave a product of floats above the whole number of pixels that it stands for.
+constexpr float kSliver = 1e-3f;
 }  // namespace
 
 PictureDownload* PictureDownload::addTo(Node& widget, std::string url, Size shownSize, Receiver receiver) {
@@ -43,12 +48,19 @@ void PictureDownload::init() {
 void PictureDownload::start() {
     spinner_->setVisible(true);
     retryMenu_->setVisible(false);
-    // Decoded and saved on the transfer's thread, so that no frame waits on what a server sent.
+    // Decoded at the size that it covers on this screen, and saved as it came, on the transfer's thread,
+    // so that no frame waits on what a server sent.
+    const float pixelsPerUnit = Director::instance().view().pixelsPerUnit();
+    const auto pixels = [&](float units) {
+        return static_cast<int>(std::ceil(units * pixelsPerUnit - kSliver));
+    };
     auto image = std::make_shared<std::optional<Image>>();
-    const auto decode = [image,
-                         path = Director::instance().writablePath() / fileName(url_)](const auto& body) {
-        *image = Image::decodeUntrusted(body, kLongestSide);
-        if (*image && !(*image)->save(path)) image->reset();
+    const auto decode = [image, fitWidth = pixels(shownSize_.width), fitHeight = pixels(shownSize_.height),
+                         path = Director::instance().writablePath() / fileName(url_)](
+                            const std::string& body, const std::stop_token& stop) {
+        *image = Image::decodeUntrusted(
+            body, {.longestSide = kLongestSide, .fitWidth = fitWidth, .fitHeight = fitHeight, .stop = stop});
+        if (*image && (stop.stop_requested() || !replaceFile(path, body))) image->reset();
         return image->has_value();
     };
     transfer_ =

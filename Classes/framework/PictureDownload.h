@@ -5,14 +5,14 @@
 #include "engine/media/Picture.h"
 #include "engine/scene/Node.h"
 
-/// Fetches a picture and saves it among the downloads. Meanwhile it is a spinner, and after a failure a
-/// button that tries again. Once it is destroyed, no reply reaches it.
+/// Fetches a picture and saves it among the downloads, as it came. Meanwhile it is a spinner, and after a
+/// failure a button that tries again. Once it is destroyed, no reply reaches it.
 class PictureDownload final : public engine::Node {
 public:
     using Receiver = std::function<void(engine::Picture)>;
 
     /// Starts at once, in the middle of `widget`, and scales the widget so that the picture covers
-    /// `shownSize`; a side of 0 stays unscaled.
+    /// `shownSize`; a side of 0 stays unscaled. The picture is held shrunk to the pixels that it covers.
     static PictureDownload* addTo(engine::Node& widget, std::string url, engine::Size shownSize,
                                   Receiver receiver);
     PictureDownload(std::string url, engine::Size shownSize, Receiver receiver);

@@ -76,7 +76,9 @@ void NetManager::stopResponseCallBack() {
 void NetManager::httpPost(std::string url, std::string body) {
     std::erase_if(transfers_, [](const auto& transfer) { return !transfer.pending(); });
     const auto root = makeDocument();
-    const auto read = [root](const std::string& reply) { return parse(reply, *root); };
+    const auto read = [root](const std::string& reply, const std::stop_token&) {
+        return parse(reply, *root);
+    };
     transfers_.push_back(engine::HttpClient::instance().send(
         {.method = engine::HttpRequest::Method::Post,
          .url = std::move(url),

@@ -16,8 +16,9 @@ namespace engine {
 struct HttpJob {
     std::function<void(const HttpResponse&)> onReply;
     HttpResponse response;
-    /// Cleared with onReply, for the worker to see: a reply that nobody will hear is not prepared.
-    std::atomic<bool> wanted = true;
+    /// Stopped when onReply is cleared or the transfer is abandoned: a reply that nobody will hear is not
+    /// prepared, and the work on it stops where it has begun.
+    std::stop_source unheard;
     std::atomic<bool> posted = false;
     std::jthread worker;  // Last, so that it has ended before the rest goes.
 };
@@ -119,7 +120,7 @@ HttpTransfer& HttpTransfer::operator=(HttpTransfer&& other) noexcept {
 
 void HttpTransfer::cancel() {
     if (const auto job = std::exchange(job_, {}).lock()) {
-        job->wanted = false;
+        job->unheard.request_stop();
         job->onReply = nullptr;
     }
 }
@@ -153,14 +154,17 @@ HttpTransfer HttpClient::send(HttpRequest request, std::function<void(const Http
         if (const auto finished = weak.lock()) deliver(finished);
     };
     job->onReply = std::move(onReply);
-    job->worker = std::jthread([&job = *job, request = std::move(request), route,
-                                finish](std::stop_token stop) {
-        job.response = fetch(request, route, stop);
-        if (job.response.succeeded && request.prepare && job.wanted && !request.prepare(job.response.body))
-            job.response = {};
-        if (!stop.stop_requested()) MainQueue::instance().post(finish);
-        job.posted = true;
-    });
+    job->worker =
+        std::jthread([&job = *job, request = std::move(request), route, finish](std::stop_token stop) {
+            job.response = fetch(request, route, stop);
+            const std::stop_callback abandoned(stop, [&job] { job.unheard.request_stop(); });
+            const std::stop_token unheard = job.unheard.get_token();
+            if (job.response.succeeded && request.prepare && !unheard.stop_requested() &&
+                !request.prepare(job.response.body, unheard))
+                job.response = {};
+            if (!stop.stop_requested()) MainQueue::instance().post(finish);
+            job.posted = true;
+        });
     jobs_.push_back(job);
     return transfer;
 }

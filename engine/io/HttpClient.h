@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ struct HttpRequest {
     std::string body;
     /// Runs on the transfer's own thread once the whole reply has arrived, before the main thread hears
     /// of it: work on the reply that would hold a frame up. Returning false makes the reply a failure. It is
-    /// not run once the transfer has been cancelled.
-    std::function<bool(const std::string& body)> prepare;
+    /// not run once the transfer has been cancelled or abandoned, and `stop` says when that happens while it
+    /// runs: it should then give up soon.
+    std::function<bool(const std::string& body, const std::stop_token& stop)> prepare;
 };
 
 struct HttpResponse {
@@ -28,8 +30,8 @@ struct HttpResponse {
 
 struct HttpJob;
 
-/// Move-only claim on a reply: cancel() or destruction means that the callback is never called.
-/// The request itself still goes through.
+/// Move-only claim on a reply: cancel() or destruction means that the callback is never called, and stops
+/// the work on the reply. The request itself still goes through.
 class HttpTransfer {
 public:
     HttpTransfer() = default;
@@ -59,7 +61,8 @@ public:
     [[nodiscard]] HttpTransfer send(HttpRequest request, std::function<void(const HttpResponse&)> onReply);
     /// Transfers whose reply has not been posted to the main queue yet.
     int inFlight() const;
-    /// Breaks off every transfer at once and drops every reply not yet delivered.
+    /// Breaks off every transfer and the work on its reply, drops every reply not yet delivered, and
+    /// returns once the transfers' threads have ended, which takes them no more than a moment.
     void abandonAll();
     /// Holds for the requests sent from now on.
     void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);

@@ -5,7 +5,8 @@
 #include <algorithm>
 
 #include "engine/io/Files.h"
-#include "engine/media/ImageHeader.h"
+#include "engine/media/DecodeGate.h"
+#include "engine/media/ShrunkDecode.h"
 
 namespace engine {
 namespace {
@@ -45,6 +46,11 @@ Image::Image(int width, int height)
     : Image((holdPixelFormats(),
              SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888))) {}
 
+Image Image::opaque(int width, int height) {
+    holdPixelFormats();
+    return Image(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+}
+
 std::optional<Image> Image::adopt(SDL_Surface* surface) {
     holdPixelFormats();
     forgetErrorsWithThread();
@@ -64,21 +70,17 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     return adopt(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
 }
 
-std::optional<Image> Image::decodeUntrusted(std::string_view bytes, int longestSide) {
+std::optional<Image> Image::decodeUntrusted(std::string_view bytes, const UntrustedDecoding& how) {
     const auto header = readImageHeader(bytes);
-    if (!header || std::max(header->width, header->height) > longestSide) return {};
-    startCodecs();
-    holdPixelFormats();
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = nullptr;
-    switch (header->format) {
-        case ImageHeader::Format::Png: decoded = IMG_LoadPNG_RW(source); break;
-        case ImageHeader::Format::Jpeg: decoded = IMG_LoadJPG_RW(source); break;
-        case ImageHeader::Format::WebP: decoded = IMG_LoadWEBP_RW(source); break;
-    }
-    SDL_RWclose(source);
-    auto image = adopt(decoded);
-    if (image && (image->width() != header->width || image->height() != header->height)) return {};
+    if (!header || std::max(header->width, header->height) > how.longestSide) return {};
+    const auto turn = DecodeGate::instance().enter(how.stop);
+    if (!turn) return {};
+    forgetErrorsWithThread();
+    const auto fit = [](int own, int most) { return most > 0 ? std::min(own, most) : own; };
+    const int width = fit(header->width, how.fitWidth);
+    const int height = fit(header->height, how.fitHeight);
+    auto image = decodeShrunk(bytes, *header, width, height, how.stop);
+    if (image && (image->width() != width || image->height() != height)) return {};
     return image;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string_view>
 
 #include "engine/core/Color.h"
@@ -24,15 +25,28 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// How bytes from outside are decoded.
+struct UntrustedDecoding {
+    /// A picture whose header claims a longer side is refused undecoded.
+    int longestSide;
+    /// Each side is shrunk by area to at most this many pixels, and never enlarged; 0 keeps it whole.
+    int fitWidth = 0;
+    int fitHeight = 0;
+    /// Once this is stopped, decoding gives up, with nothing.
+    std::stop_token stop;
+};
+
 /// Decoded pixels in memory. Any thread may make one.
 class Image {
 public:
     /// A wholly transparent image.
     Image(int width, int height);
+    /// A black one without alpha, which is copied rather than blended.
+    static Image opaque(int width, int height);
     static std::optional<Image> decode(std::string_view bytes);
-    /// Decodes bytes from outside: a PNG, JPEG or WebP whose header, read first, claims no side longer than
-    /// `longestSide`. Any other format is refused undecoded, since its size cannot be known beforehand.
-    static std::optional<Image> decodeUntrusted(std::string_view bytes, int longestSide);
+    /// Decodes a PNG, JPEG or WebP, its header read first; any other format is refused undecoded, since its
+    /// size cannot be known beforehand. Such decodes take turns, a bounded few at once in the process.
+    static std::optional<Image> decodeUntrusted(std::string_view bytes, const UntrustedDecoding& how);
     static std::optional<Image> load(const std::filesystem::path& path);
     /// Takes the surface over; nothing for a null one.
     static std::optional<Image> adopt(SDL_Surface* surface);
@@ -47,10 +61,11 @@ public:
     void setPixel(int x, int y, Color color);
 
     SDL_Surface* surface() const { return surface_.get(); }
+    /// Pixels as 0xAARRGGBB, where the alpha of an opaque image means nothing.
+    std::uint32_t* row(int y) const;
 
 private:
     explicit Image(SDL_Surface* surface);
-    std::uint32_t* row(int y) const;
 
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
 };

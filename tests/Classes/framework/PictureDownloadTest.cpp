@@ -1,9 +1,8 @@
-#include <webp/encode.h>
-#include <zlib.h>
-
+#include "engine/media/DecodeGate.h"
 #include "framework/VQButtonImageDown.h"
 #include "framework/VQSpriteImageDown.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/Resident.h"
 #include "tests/support/ScriptedPeer.h"
 
@@ -14,38 +13,7 @@ namespace {
 constexpr auto kSpinner = "images/progress_img.png";
 constexpr auto kRetry = "images/refresh_img.png";
 
-// Pictures as a hostile server makes them: small files whose headers claim a great deal.
-
-std::string bigEndian(std::uint32_t value) {
-    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-            static_cast<char>(value)};
-}
-
-std::string littleEndian(std::uint32_t value, int bytes = 4) {
-    std::string written;
-    for (int byte = 0; byte < bytes; ++byte) written += static_cast<char>(value >> (8 * byte));
-    return written;
-}
-
-std::string pngChunk(const std::string& type, const std::string& data) {
-    const std::string typed = type + data;
-    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
-    return bigEndian(static_cast<std::uint32_t>(data.size())) + typed +
-           bigEndian(static_cast<std::uint32_t>(crc));
-}
-
-/// A PNG of grey pixels, one bit each, all black, which packs into very little. Its chunks are valid; the
-/// picture is whole when `rowsGiven` is its height, and cut off after that many rows otherwise.
-std::string blackPng(std::uint32_t width, std::uint32_t height, std::uint32_t rowsGiven) {
-    const std::string header = bigEndian(width) + bigEndian(height) + std::string{1, 0, 0, 0, 0};
-    std::string rows(rowsGiven * (1 + (width + 7) / 8), '\0');
-    std::string packed(compressBound(static_cast<uLong>(rows.size())), '\0');
-    uLongf packedSize = packed.size();
-    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-             reinterpret_cast<const Bytef*>(rows.data()), static_cast<uLong>(rows.size()));
-    packed.resize(packedSize);
-    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", packed) + pngChunk("IEND", "");
-}
+using namespace pictures;
 
 /// A real JPEG whose frame header is made to claim another size.
 std::string claiming(std::string bytes, std::uint16_t width, std::uint16_t height) {
@@ -63,17 +31,10 @@ std::string webPClaiming(std::uint32_t width, std::uint32_t height) {
            littleEndian(static_cast<std::uint32_t>(stream.size())) + stream;
 }
 
-std::string goodWebP(int width, int height) {
-    const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 4), 0x80);
-    std::uint8_t* encoded = nullptr;
-    const std::size_t size = WebPEncodeLosslessRGBA(pixels.data(), width, height, width * 4, &encoded);
-    std::string bytes(reinterpret_cast<const char*>(encoded), size);
-    WebPFree(encoded);
-    return bytes;
-}
-
 struct PictureDownloadTest : GameTest, VQButtonImageDownDelegate {
-    PictureDownloadTest() { game.open(make<Scene>); }
+    explicit PictureDownloadTest(desktop::Options options = {}) : GameTest(std::move(options)) {
+        game.open(make<Scene>);
+    }
 
     std::string png(int width, int height) { return saved(width, height, "picture.png"); }
     std::string saved(int width, int height, const std::string& name) {
@@ -156,11 +117,13 @@ TEST_F(PictureDownloadTest, APictureThatClaimsTooMuchIsRefusedBeforeItIsDecoded)
 TEST_F(PictureDownloadTest, APictureOf4096ASideShowsInEachFormat) {
     for (const auto& [name, body, side] : {std::tuple{"long.png", png(4096, 1), 4096},
                                            {"tall.jpg", saved(1, 4096, "tall.jpg"), 4096},
-                                           {"small.webp", goodWebP(16, 12), 16}}) {
+                                           {"small.webp", webP({16, 12, Color{128, 128, 128, 128}}), 16}}) {
         web.answerWith(ScriptedPeer::http(body));
         auto* sprite = showSprite(name);
         EXPECT_FALSE(game.shows(kRetry)) << name;
-        EXPECT_EQ(std::max(sprite->width(), sprite->height()), side) << name;
+        const auto saved = Image::load(game.director().writablePath() / name);
+        EXPECT_EQ(std::max(saved->width(), saved->height()), side) << name;
+        EXPECT_EQ(sprite->boundingBox().size, (Size{72, 72})) << name;
         sprite->removeFromParent();
     }
 }
@@ -193,6 +156,65 @@ TEST_F(PictureDownloadTest, ALateReplyReachesNeitherADestroyedNorADetachedWidget
     EXPECT_EQ(web.requests().size(), 2u);
     EXPECT_TRUE(game.shows(kSpinner));
     EXPECT_TRUE(is_empty(game.director().writablePath()));
+}
+
+// Quitting drops the pictures that wait for their turn, and stops those being decoded where they are.
+TEST_F(PictureDownloadTest, QuittingWaitsForNoPicture) {
+    web.answerWith(ScriptedPeer::http(blackPng(4096, 4096, 4096)));
+    game.awaitsReplies = false;
+    auto& gate = DecodeGate::instance();
+    std::vector<DecodeGate::Turn> turns;
+    while (turns.size() < DecodeGate::kAtOnce) turns.push_back(*gate.enter({}));
+    constexpr int kPictures = 12;
+    for (int picture = 0; picture < kPictures; ++picture) showSprite(fmt::format("{}.png", picture));
+    const auto waitUntil = [](const std::function<bool()>& condition) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!condition() && std::chrono::steady_clock::now() - start < 20s)
+            std::this_thread::sleep_for(1ms);
+    };
+    waitUntil([&] { return gate.waiting() == kPictures; });
+    turns.clear();
+    waitUntil([&] { return gate.waiting() <= kPictures - DecodeGate::kAtOnce; });
+
+    const auto start = std::chrono::steady_clock::now();
+    HttpClient::instance().abandonAll();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+    EXPECT_EQ(gate.waiting(), 0);
+    for (const auto& file : std::filesystem::directory_iterator(game.director().writablePath()))
+        EXPECT_THAT(file.path().filename().string(), testing::MatchesRegex("[0-9]+\\.png"));
+}
+
+struct TallPhonePictureTest : PictureDownloadTest {
+    TallPhonePictureTest() : PictureDownloadTest({.frame = kFrames[2]}) {}
+};
+
+// A lobby icon is 58 units, 131 pixels here. Fine squares sampled at so few points would show moiré.
+TEST_F(TallPhonePictureTest, FineSquaresShrinkToAnEvenGrey) {
+    web.answerWith(ScriptedPeer::http(bitPng(2048, 2048, 2048, true)));
+    auto* button = show(VQButtonImageDown::create(web.url() + "squares.png", {72, 72}, {58, 58}, false));
+    EXPECT_EQ(button->size(), (Size{131, 131}));
+    EXPECT_FLOAT_EQ(button->boundingBox().size.width, 58);
+
+    const Image frame = game.director().screenshot();
+    const float perUnit = game.director().view().pixelsPerUnit();
+    const Rect icon = button->boundingBox();
+    double sum = 0;
+    double squares = 0;
+    int count = 0;
+    constexpr int kEdge = 3;
+    for (int y = static_cast<int>(frame.height() - icon.maxY() * perUnit) + kEdge;
+         y < frame.height() - icon.minY() * perUnit - kEdge; ++y) {
+        for (int x = static_cast<int>(icon.minX() * perUnit) + kEdge; x < icon.maxX() * perUnit - kEdge;
+             ++x) {
+            const double grey = frame.pixel(x, y).r;
+            sum += grey;
+            squares += grey * grey;
+            ++count;
+        }
+    }
+    const double mean = sum / count;
+    EXPECT_NEAR(mean, 127.5, 4);
+    EXPECT_LT(std::sqrt(squares / count - mean * mean), 6);
 }
 
 }  // namespace

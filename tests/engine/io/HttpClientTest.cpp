@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "tests/support/ScriptedPeer.h"
 
 namespace engine {
@@ -76,7 +78,7 @@ TEST(HttpClientTest, WorkOnAReplyIsDoneOffTheMainThreadAndCanFailIt) {
     for (const bool acceptable : {true, false}) {
         std::thread::id worker;
         HttpResponse response;
-        const auto prepare = [&](const std::string& body) {
+        const auto prepare = [&](const std::string& body, const std::stop_token&) {
             worker = std::this_thread::get_id();
             return acceptable && body == "picture";
         };
@@ -91,12 +93,33 @@ TEST(HttpClientTest, WorkOnAReplyIsDoneOffTheMainThreadAndCanFailIt) {
     bool prepared = false;
     peer.hold();
     HttpClient::instance()
-        .send({.url = peer.url(), .prepare = [&](const auto&) { return prepared = true; }},
+        .send({.url = peer.url(), .prepare = [&](const auto&, const auto&) { return prepared = true; }},
               [](const auto&) {})
         .cancel();
     peer.release();
     deliverReplies();
     EXPECT_FALSE(prepared);
+}
+
+TEST(HttpClientTest, WorkOnAReplyStopsOnceNobodyWillHearIt) {
+    ScriptedPeer peer(ScriptedPeer::http("picture"));
+    for (const bool quitting : {false, true}) {
+        std::atomic<bool> started = false;
+        std::atomic<bool> stopped = false;
+        const auto prepare = [&](const std::string&, const std::stop_token& stop) {
+            started = true;
+            while (!stop.stop_requested()) std::this_thread::sleep_for(1ms);
+            return stopped = true;
+        };
+        auto transfer = HttpClient::instance().send({.url = peer.url(), .prepare = prepare},
+                                                    [](const auto&) { ADD_FAILURE() << "called back"; });
+        while (!started) std::this_thread::yield();
+        const auto start = std::chrono::steady_clock::now();
+        quitting ? HttpClient::instance().abandonAll() : transfer.cancel();
+        deliverReplies();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 800ms);
+        EXPECT_TRUE(stopped) << quitting;
+    }
 }
 
 TEST(HttpClientTest, AbandoningDoesNotWaitForASilentServer) {
