@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <tuple>
+
 namespace engine {
 namespace {
 
@@ -30,6 +33,28 @@ PixelRect intersection(const PixelRect& a, const PixelRect& b) {
 
 /// Below this many pixels, a picture with clear parts is always blended whole.
 constexpr int kLargeArea = 256 * 256;
+/// A drawing this many times the frame's area is cut to the part in sight before it is resized.
+constexpr long kOversized = 4;
+
+/// The part of `source`, drawn over `target`, whose pixels fall inside `frame`, in whole pixels of the
+/// source, and where that part is drawn.
+std::pair<PixelRect, PixelRect> cutToSight(const PixelRect& source, const PixelRect& target,
+                                           const PixelRect& frame) {
+    const PixelRect shown = intersection(target, frame);
+    const double across = static_cast<double>(target.width) / source.width;
+    const double down = static_cast<double>(target.height) / source.height;
+    const int left = static_cast<int>(std::floor((shown.x - target.x) / across));
+    const int right = static_cast<int>(std::ceil((shown.x + shown.width - target.x) / across));
+    const int top = static_cast<int>(std::floor((shown.y - target.y) / down));
+    const int bottom = static_cast<int>(std::ceil((shown.y + shown.height - target.y) / down));
+    const auto at = [](int origin, int pixel, double scale) {
+        return origin + static_cast<int>(std::lround(pixel * scale));
+    };
+    const int x = at(target.x, left, across);
+    const int y = at(target.y, top, down);
+    return {{source.x + left, source.y + top, right - left, bottom - top},
+            {x, y, at(target.x, right, across) - x, at(target.y, bottom, down) - y}};
+}
 
 /// The bands of rows, as first and end, in which some pixel of `area` lets what is behind show through.
 std::vector<std::pair<int, int>> rowsToBlend(SDL_Texture* texture, const PixelRect& area) {
@@ -104,6 +129,21 @@ void Canvas::draw(const Picture& picture, const Transform& transform, const Rect
         degrees = std::atan2(double{right.y}, right.x) * 180 / std::numbers::pi;
         if (target.width <= 0 || target.height <= 0) return;
     }
+    // Such as an ad shown at its own size on a large screen: resized whole, even the renderer would copy it
+    // at its drawn size first.
+    const PixelRect& frame = clips_.front();
+    if (!turned && !mirrored &&
+        static_cast<long>(target.width) * target.height > kOversized * frame.width * frame.height) {
+        Picture part = picture;
+        std::tie(part.area, target) = cutToSight(picture.area, target, frame);
+        if (part.area.width <= 0 || part.area.height <= 0) return;
+        return drawAt(part, target, target.size(), solid, tint);
+    }
+    drawAt(picture, target, exact, solid, tint, degrees, mirrored);
+}
+
+void Canvas::drawAt(const Picture& picture, const PixelRect& target, Size exact, bool solid, Color tint,
+                    double degrees, bool mirrored) {
     if (drawKept(picture, target, exact, degrees, mirrored, solid, tint)) return;
 
     SDL_Texture* texture = picture.texture->handle();
@@ -112,7 +152,7 @@ void Canvas::draw(const Picture& picture, const Transform& transform, const Rect
     SDL_SetTextureAlphaMod(texture, tint.a);
     const SDL_Rect source = toSdl(picture.area);
     const SDL_Rect place = toSdl(target);
-    if (!turned && !mirrored) {
+    if (degrees == 0 && !mirrored) {
         SDL_RenderCopy(renderer_, texture, &source, &place);
         return;
     }

@@ -70,6 +70,9 @@ private:
         bool drawnThisFrame = true;
     };
 
+    /// Draws the picture over pixels of the frame, turned clockwise by `degrees`.
+    void drawAt(const Picture& picture, const PixelRect& target, Size exact, bool solid, Color tint,
+                double degrees = 0, bool mirrored = false);
     /// Copies a kept drawing to `target`, or returns false if there is none yet.
     bool drawKept(const Picture& picture, const PixelRect& target, Size exact, double degrees, bool mirrored,
                   bool solid, Color tint);

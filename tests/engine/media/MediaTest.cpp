@@ -3,6 +3,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/BareEngine.h"
+#include "tests/support/Resident.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -92,6 +93,26 @@ TEST_F(MediaTest, PicturesLookTheSameOnceTheirDrawingIsKept) {
         }
     }
     EXPECT_EQ(differing, 0);
+}
+
+// Such as a server's ad, shown at its own size on a large screen: copied whole at the size it is drawn, this
+// one would take 256 MiB.
+TEST_F(MediaTest, APictureManyTimesTheFrameCostsWhatTheFrameShows) {
+    constexpr Color kBlue{0, 0, 255};
+    Image image(1024, 1024);
+    for (int i = 0; i < 1024 * 1024; ++i) image.setPixel(i % 1024, i / 1024, i % 1024 < 512 ? kRed : kBlue);
+    scene()
+        .add(make<Sprite>(), {.at = Vec2{240, 400}, .scale = 8})
+        ->setPicture(director.view().canvas().upload(image));
+
+    forgetResidentPeak();
+    const long before = residentKib("VmHWM");
+    // A drawing is kept from its second frame on.
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(colorAt(200, 400), kRed) << frame;
+        EXPECT_EQ(colorAt(280, 400), kBlue) << frame;
+    }
+    EXPECT_LT(residentKib("VmHWM") - before, 32 << 10);
 }
 
 TEST_F(MediaTest, MissingFilesAreLoggedByNameAndStillReported) {
