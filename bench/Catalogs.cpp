@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 #include <json/reader.h>
 
-#include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
+
+#include "engine/io/Files.h"
 
 namespace {
 
@@ -14,10 +16,9 @@ constexpr const char* kPictureKeys[] = {"AppIconUrl", "IconUrl", "ImageUrl"};
 constexpr const char* kLists[] = {"apps", "ads", "dialogAds", "offers"};
 
 std::string readFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(stream), {}};
-    if (!stream || bytes.empty()) throw std::runtime_error("cannot read " + file.string());
-    return bytes;
+    auto bytes = engine::readFile(file);
+    if (!bytes || bytes->empty()) throw std::runtime_error("cannot read " + file.string());
+    return *std::move(bytes);
 }
 
 /// Repeats the list's entries until it is that long; `distinguish` marks the nth entry, from 1, as its own.

@@ -9,11 +9,13 @@ void readPng(png_structp png, png_bytep destination, std::size_t count) {
     source.at += count;
 }
 
-void leavePng(png_structp png, png_const_charp) {
+namespace {
+[[noreturn]] void leavePng(png_structp png, png_const_charp) {
     png_longjmp(png, 1);
 }
 
 void ignorePngWarning(png_structp, png_const_charp) {}
+}  // namespace
 
 png_structp createPngReader() {
     return png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, leavePng, ignorePngWarning);

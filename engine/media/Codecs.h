@@ -23,8 +23,6 @@ struct PngSource {
 };
 
 void readPng(png_structp png, png_bytep destination, std::size_t count);
-[[noreturn]] void leavePng(png_structp png, png_const_charp);
-void ignorePngWarning(png_structp, png_const_charp);
 
 /// A reader whose errors leave by png_jmpbuf, or null.
 png_structp createPngReader();
