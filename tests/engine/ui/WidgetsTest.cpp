@@ -19,7 +19,6 @@ struct Rows final : TableSource {
     int rowCount() const override { return 100; }
     float rowHeight() const override { return 50; }
     float contentHeight() const override { return TableSource::contentHeight() + roomBelow; }
-    Node* makeCell() override { return make<Node>(); }
     void fillCell(Node& cell, int row) override {
         cell.setTag(row);
         filled.insert(row);
