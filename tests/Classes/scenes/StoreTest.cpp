@@ -111,8 +111,8 @@ protected:
         enterWith(0);
     }
     bool flickDownTo(const std::string& title) {
-        return flickUntil(
-            game, {240, 150}, {240, 680}, [&] { return game.showsText(title); }, 200);
+        return game.flickUntil(
+            {240, 150}, {240, 680}, [&] { return game.showsText(title); }, 200);
     }
     static ScreenCode screen() { return VQEnvironment::getInstance()->getCurSceneScreen(); }
 
@@ -460,10 +460,10 @@ TEST_F(StoreTest, AnOfferwallOfThousandsScrollsToItsLastRowWhichPaysAndDropsOff)
     enterWithOffers(kOffers, [](const std::string&) { return MORVANE_FIXTURES "/catalog/icon_crate.png"; });
     openOfferwall();
     EXPECT_TRUE(game.showsText("제안 0 (설치형)"));
-    EXPECT_LE(nodesInScene<VQSpriteImageDown>(game), 7);
+    EXPECT_LE(game.nodesInScene<VQSpriteImageDown>(), 7);
 
     int mostIcons = 0;
-    game.afterFrame = [&] { mostIcons = std::max(mostIcons, nodesInScene<VQSpriteImageDown>(game)); };
+    game.afterFrame = [&] { mostIcons = std::max(mostIcons, game.nodesInScene<VQSpriteImageDown>()); };
     ASSERT_TRUE(flickDownTo(last));
     game.afterFrame = nullptr;
     EXPECT_LE(mostIcons, 8);
@@ -518,7 +518,7 @@ TEST_F(StoreTest, TheIconOfARowThatScrollsAwayIsNeitherShownNorSaved) {
     EXPECT_TRUE(asked("offer0.png"));
     EXPECT_FALSE(saved("offer0.png"));
     EXPECT_TRUE(saved("offer99.png"));
-    EXPECT_EQ(nodesInScene<VQSpriteImageDown>(game), static_cast<int>(game.all<VQSpriteImageDown>().size()))
+    EXPECT_EQ(game.nodesInScene<VQSpriteImageDown>(), static_cast<int>(game.all<VQSpriteImageDown>().size()))
         << "no icon waits in a row out of sight";
 }
 
