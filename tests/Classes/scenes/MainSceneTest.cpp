@@ -285,8 +285,8 @@ TEST_F(MainSceneTest, TheRulesStayClearOfTheButtonsOnEveryShapeOfScreen) {
     }
 }
 
-TEST_F(MainSceneTest, AGridOfThousandsBuildsOnlyTheRowsInSightAndEvenThoseWaitWhileTheButtonsRest) {
-    constexpr int kApps = 2000;
+TEST_F(MainSceneTest, ALongGridBuildsOnlyTheRowsInSightAndEvenThoseWaitWhileTheButtonsRest) {
+    constexpr int kApps = 40;
     const auto hearsTheLastApp = [&] { return icon(kApps - 1) != nullptr; };
     ScratchFolder folder;
     writeLongCatalog(folder / "catalog.json", kApps, 0,

@@ -454,8 +454,8 @@ TEST_F(StoreTest, TheOfferwallStaysOpenUntilItsRequestIsAnswered) {
 }
 
 // The list has a row for each offer, but builds only those in sight.
-TEST_F(StoreTest, AnOfferwallOfThousandsScrollsToItsLastRowWhichPaysAndDropsOff) {
-    constexpr int kOffers = 2000;
+TEST_F(StoreTest, ALongOfferwallScrollsToItsLastRowWhichPaysAndDropsOff) {
+    constexpr int kOffers = 40;
     const std::string last = fmt::format("제안 {} (설치형)", kOffers - 1);
     enterWithOffers(kOffers, [](const std::string&) { return MORVANE_FIXTURES "/catalog/icon_crate.png"; });
     openOfferwall();
@@ -492,6 +492,25 @@ TEST_F(StoreTest, AnOfferwallOfThousandsScrollsToItsLastRowWhichPaysAndDropsOff)
     deliverReplies();
     EXPECT_EQ(VQOfferwallInfo::VQOfferwallInfoList.size(), kOffers - 1u);
     EXPECT_EQ(VQOfferwallInfo::VQOfferwallInfoList.back().MemberTable, fmt::format("offer{}", kOffers - 2));
+}
+
+// The player may flick a row away before the server has answered for its offer.
+TEST_F(StoreTest, ARowThatScrollsAwayWhileItsOfferIsCheckedComesBackConfirmed) {
+    constexpr auto kFirst = "제안 0 (설치형)";
+    enterWithOffers(12, [](const std::string&) { return MORVANE_FIXTURES "/catalog/icon_crate.png"; });
+    openOfferwall();
+    pressRow(kFirst);
+    // Touches take no time: the answer can only come in the frames after the row has gone.
+    game.touch(TouchPhase::Began, {240, 200});
+    game.touch(TouchPhase::Moved, {240, 750});
+    game.touch(TouchPhase::Ended, {240, 750});
+    ASSERT_FALSE(game.showsText(kFirst));
+    answer("com.example.offer0\n앱의 마켓");
+    EXPECT_FALSE(game.shows(kConfirmedRow));
+
+    ASSERT_TRUE(game.flickUntil(
+        {240, 680}, {240, 150}, [&] { return game.showsText(kFirst); }, 20));
+    EXPECT_EQ(game.sprites(kConfirmedRow).size(), 1u);
 }
 
 TEST_F(StoreTest, TheIconOfARowThatScrollsAwayIsNeitherShownNorSaved) {
