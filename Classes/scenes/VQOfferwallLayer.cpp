@@ -124,10 +124,6 @@ float VQOfferwallLayer::contentHeight() const {
     return kRowHeight * static_cast<float>(offers.size() + 1);
 }
 
-Node* VQOfferwallLayer::makeCell() {
-    return make<Node>();
-}
-
 void VQOfferwallLayer::fillCell(Node& cell, int row) {
     // The list is the procedures' to change: a row that it has lost stays empty until the rows are rebuilt.
     if (row >= rowCount()) return;
@@ -152,11 +148,9 @@ void VQOfferwallLayer::fillCell(Node& cell, int row) {
     addFitted(cell, offer.Content, kContentText, {left, kMiddle - 17}, right);
 }
 
+// The icon goes with its row, and its download with it; a reply about the row's offer finds no button.
 void VQOfferwallLayer::cellWillRecycle(Node& cell) {
     std::erase_if(buttons_, [&](const auto& entry) { return entry.second->parent() == &cell; });
-    for (const auto& child : cell.children()) {
-        if (auto* icon = dynamic_cast<VQSpriteImageDown*>(child.get())) icon->stopResponseCallBack();
-    }
     cell.removeAllChildren();
 }
 

@@ -55,7 +55,6 @@ private:
     int rowCount() const override;
     float rowHeight() const override;
     float contentHeight() const override;
-    engine::Node* makeCell() override;
     void fillCell(engine::Node& cell, int row) override;
     void cellWillRecycle(engine::Node& cell) override;
 

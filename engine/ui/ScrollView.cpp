@@ -9,7 +9,11 @@ namespace {
 constexpr float kDragThreshold = 8;
 /// Past an end the content follows the finger by this share.
 constexpr float kOverscrollGrip = 0.4f;
+/// A fling carries the content past an end by no more than this share of the view's height.
+constexpr float kFlingReach = 0.2f;
 constexpr float kRestingSpeed = 12;
+/// However long the content, the bar stays this long, or as long as its track where that is shorter.
+constexpr float kShortestBar = 24;
 
 // Rates per second at which a quantity dies away.
 constexpr float kVelocityMemory = 30;
@@ -67,11 +71,13 @@ bool ScrollView::stealsTouch(const Touch& touch) const {
 void ScrollView::onTouch(const Touch& touch) {
     held_ = !touch.isOver();
     if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Cancelled) return stopFling();
-    const float pull =
-        toScene().inverse().direction(touch.delta()).y * (overshoot() == 0 ? 1 : kOverscrollGrip);
-    if (pull == 0) return;
-    draggedThisFrame_ += pull;
-    setOffset(offset() + pull);
+    const float moved = toScene().inverse().direction(touch.delta()).y;
+    if (moved == 0) return;
+    // Also the part of a move that crosses an end is past it.
+    float to = offset() + moved * (overshoot() == 0 ? 1 : kOverscrollGrip);
+    if (overshoot() == 0) to -= excessAt(to) * (1 - kOverscrollGrip);
+    draggedThisFrame_ += to - offset();
+    setOffset(to);
     showScrollBar();
 }
 
@@ -93,17 +99,26 @@ void ScrollView::update(float seconds) {
 
 void ScrollView::coast(float seconds) {
     const float excess = overshoot();
+    // Past an end, friction stops the content within its reach; at a speed that would carry it further,
+    // it stops at the reach, or where a finger left it beyond, and springs back from there.
+    const float reach = kFlingReach * height();
+    const float fastest = reach * kOverscrollFriction;
+    if (excess != 0) velocity_ = std::clamp(velocity_, -fastest, fastest);
     velocity_ *= remainingAfter(seconds, excess == 0 ? kFriction : kOverscrollFriction);
     if (std::abs(velocity_) < kRestingSpeed) velocity_ = 0;
     const float excessLeft = std::abs(excess) < 0.5f ? 0 : excess * remainingAfter(seconds, kSpring);
-    setOffset(std::clamp(offset(), topOffset(), 0.f) + excessLeft + velocity_ * seconds);
+    const float coasted = std::clamp(offset(), topOffset(), 0.f) + excessLeft + velocity_ * seconds;
+    const float limit = std::max(reach, std::abs(excess));
+    const float bounded = std::clamp(coasted, topOffset() - limit, limit);
+    if (bounded != coasted) velocity_ = 0;
+    setOffset(bounded);
     showScrollBar();
 }
 
 void ScrollView::showScrollBar() {
     if (!bar_ || topOffset() == 0) return;
     const float track = height() - 2 * barInset_;
-    const float length = track * height() / content_->height();
+    const float length = std::max(track * height() / content_->height(), std::min(kShortestBar, track));
     const float share = std::clamp(offset() / topOffset(), 0.f, 1.f);
     bar_->setSize({bar_->width(), length});
     bar_->setPosition({width() - barInset_ - bar_->width(), barInset_ + (track - length) * share});

@@ -44,7 +44,8 @@ private:
 
     float topOffset() const { return height() - content_->height(); }
     /// How far the content is pulled beyond either end, with the sign of the offset.
-    float overshoot() const { return offset() - std::clamp(offset(), topOffset(), 0.f); }
+    float overshoot() const { return excessAt(offset()); }
+    float excessAt(float offset) const { return offset - std::clamp(offset, topOffset(), 0.f); }
     void coast(float seconds);
     void showScrollBar();
 

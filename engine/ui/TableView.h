@@ -13,8 +13,9 @@ public:
     virtual float rowHeight() const = 0;
     /// The rows fill it from the top; what they leave is empty space at the bottom.
     virtual float contentHeight() const { return static_cast<float>(rowCount()) * rowHeight(); }
-    /// An empty cell, which the table places by its bottom-left corner and uses for many rows in turn.
-    virtual Node* makeCell() = 0;
+    /// An empty cell, which the table places by its bottom-left corner and uses for many rows in turn; a
+    /// bare node unless a source needs more.
+    virtual Node* makeCell() { return make<Node>(); }
     virtual void fillCell(Node& cell, int row) = 0;
     /// The cell has gone out of sight, and waits to be filled for another row.
     virtual void cellWillRecycle(Node& /*cell*/) {}

@@ -172,6 +172,15 @@ void Driver::drag(Vec2 from, Vec2 to, Seconds time) {
     step();
 }
 
+bool Driver::flickUntil(Vec2 from, Vec2 to, const std::function<bool()>& arrived, int flicks) {
+    for (; flicks > 0 && !arrived(); --flicks) {
+        drag(from, to, 0s);
+        waitUntil(arrived, 0.5s);
+    }
+    wait(2s);
+    return arrived();
+}
+
 void Driver::press(Key key) {
     director_->input().key(key);
     step();

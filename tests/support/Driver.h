@@ -64,6 +64,9 @@ public:
     void tap(const std::string& picture);
     void tapText(const std::string& text);
     void drag(engine::Vec2 from, engine::Vec2 to, Seconds time = 0.3s);
+    /// Flicks a list from `from` to `to` and lets it coast, until `arrived` or as often as `flicks` says;
+    /// then lets it come to rest. Returns whether it arrived.
+    bool flickUntil(engine::Vec2 from, engine::Vec2 to, const std::function<bool()>& arrived, int flicks);
     void press(engine::Key key);
     void back() { press(engine::Key::Back); }
     void type(const std::string& text);
@@ -85,6 +88,14 @@ public:
             if (auto* match = dynamic_cast<T*>(&node)) found.push_back(match);
         });
         return found;
+    }
+    /// How many nodes of a type the running scene holds, shown or not.
+    template <class T>
+    int nodesInScene() const {
+        int count = 0;
+        director_->runningScene()->walk(
+            [&](engine::Node& node) { count += dynamic_cast<T*>(&node) != nullptr; });
+        return count;
     }
     /// The running scene's layer, if it is a T.
     template <class T>

@@ -7,8 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "tests/support/Driver.h"
-
 /// Writes a catalog of many apps and offers. App n is "앱 n" of com.example.app<n>; offer n is "제안 n" of
 /// com.example.offer<n>, with the key offer<n>. `icon` turns a picture's own name ("app<n>.png",
 /// "offer<n>.png") into its place: a URL, or a file that the server then serves under a name of its own.
@@ -31,25 +29,4 @@ inline void writeLongCatalog(const std::filesystem::path& file, int apps, int of
                    n, icon(fmt::format("offer{}.png", n)));
     }
     out << "]}";
-}
-
-/// The nodes of a type in the running scene, shown or not.
-template <class T>
-int nodesInScene(Driver& game) {
-    int count = 0;
-    game.director().runningScene()->walk(
-        [&](engine::Node& node) { count += dynamic_cast<T*>(&node) != nullptr; });
-    return count;
-}
-
-/// Flicks a list from `from` to `to` and lets it coast, until `arrived` or as often as `flicks` says; then
-/// lets it come to rest. Returns whether it arrived.
-inline bool flickUntil(Driver& game, engine::Vec2 from, engine::Vec2 to, const std::function<bool()>& arrived,
-                       int flicks) {
-    for (; flicks > 0 && !arrived(); --flicks) {
-        game.drag(from, to, 0s);
-        game.waitUntil(arrived, 0.5s);
-    }
-    game.wait(2s);
-    return arrived();
 }

@@ -65,10 +65,6 @@ float AppGrid::contentHeight() const {
     return apps_ == 0 ? 0 : static_cast<float>(rowCount() - 1) * kRowHeight + kIconDepth + kBelowLastRow;
 }
 
-Node* AppGrid::makeCell() {
-    return make<Node>();
-}
-
 void AppGrid::fillCell(Node& cell, int row) {
     for (int app = row * kColumns; app < std::min(apps_, (row + 1) * kColumns); ++app) {
         const AppsInfoItem& item = AppsInfo::AppsList[app];
@@ -81,8 +77,8 @@ void AppGrid::fillCell(Node& cell, int row) {
     }
 }
 
+// The icons go with their row, and their downloads with them.
 void AppGrid::cellWillRecycle(Node& cell) {
-    forEachIcon(cell, [](VQButtonImageDown& icon) { icon.stopResponseCallBack(); });
     cell.removeAllChildren();
 }
 

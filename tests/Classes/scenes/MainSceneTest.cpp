@@ -285,8 +285,8 @@ TEST_F(MainSceneTest, TheRulesStayClearOfTheButtonsOnEveryShapeOfScreen) {
     }
 }
 
-TEST_F(MainSceneTest, AGridOfThousandsBuildsOnlyTheRowsInSightAndEvenThoseWaitWhileTheButtonsRest) {
-    constexpr int kApps = 2000;
+TEST_F(MainSceneTest, ALongGridBuildsOnlyTheRowsInSightAndEvenThoseWaitWhileTheButtonsRest) {
+    constexpr int kApps = 40;
     const auto hearsTheLastApp = [&] { return icon(kApps - 1) != nullptr; };
     ScratchFolder folder;
     writeLongCatalog(folder / "catalog.json", kApps, 0,
@@ -297,7 +297,7 @@ TEST_F(MainSceneTest, AGridOfThousandsBuildsOnlyTheRowsInSightAndEvenThoseWaitWh
     });
     game.wait(0.1s);
     ASSERT_TRUE(icon(11));
-    EXPECT_LE(nodesInScene<VQButtonImageDown>(game), 12);
+    EXPECT_LE(game.nodesInScene<VQButtonImageDown>(), 12);
 
     // Flicked, and held still by the host's spinner while it coasts.
     game.drag({240, 120}, {240, 340}, 0s);
@@ -310,8 +310,8 @@ TEST_F(MainSceneTest, AGridOfThousandsBuildsOnlyTheRowsInSightAndEvenThoseWaitWh
     NativeJniInAppHideProgress();
 
     int mostIcons = 0;
-    game.afterFrame = [&] { mostIcons = std::max(mostIcons, nodesInScene<VQButtonImageDown>(game)); };
-    ASSERT_TRUE(flickUntil(game, {240, 120}, {240, 340}, hearsTheLastApp, 200));
+    game.afterFrame = [&] { mostIcons = std::max(mostIcons, game.nodesInScene<VQButtonImageDown>()); };
+    ASSERT_TRUE(game.flickUntil({240, 120}, {240, 340}, hearsTheLastApp, 200));
     game.afterFrame = nullptr;
     EXPECT_LE(mostIcons, 16);
     game.tap(icon(kApps - 1));

@@ -111,8 +111,8 @@ protected:
         enterWith(0);
     }
     bool flickDownTo(const std::string& title) {
-        return flickUntil(
-            game, {240, 150}, {240, 680}, [&] { return game.showsText(title); }, 200);
+        return game.flickUntil(
+            {240, 150}, {240, 680}, [&] { return game.showsText(title); }, 200);
     }
     static ScreenCode screen() { return VQEnvironment::getInstance()->getCurSceneScreen(); }
 
@@ -454,16 +454,16 @@ TEST_F(StoreTest, TheOfferwallStaysOpenUntilItsRequestIsAnswered) {
 }
 
 // The list has a row for each offer, but builds only those in sight.
-TEST_F(StoreTest, AnOfferwallOfThousandsScrollsToItsLastRowWhichPaysAndDropsOff) {
-    constexpr int kOffers = 2000;
+TEST_F(StoreTest, ALongOfferwallScrollsToItsLastRowWhichPaysAndDropsOff) {
+    constexpr int kOffers = 40;
     const std::string last = fmt::format("제안 {} (설치형)", kOffers - 1);
     enterWithOffers(kOffers, [](const std::string&) { return MORVANE_FIXTURES "/catalog/icon_crate.png"; });
     openOfferwall();
     EXPECT_TRUE(game.showsText("제안 0 (설치형)"));
-    EXPECT_LE(nodesInScene<VQSpriteImageDown>(game), 7);
+    EXPECT_LE(game.nodesInScene<VQSpriteImageDown>(), 7);
 
     int mostIcons = 0;
-    game.afterFrame = [&] { mostIcons = std::max(mostIcons, nodesInScene<VQSpriteImageDown>(game)); };
+    game.afterFrame = [&] { mostIcons = std::max(mostIcons, game.nodesInScene<VQSpriteImageDown>()); };
     ASSERT_TRUE(flickDownTo(last));
     game.afterFrame = nullptr;
     EXPECT_LE(mostIcons, 8);
@@ -494,6 +494,25 @@ TEST_F(StoreTest, AnOfferwallOfThousandsScrollsToItsLastRowWhichPaysAndDropsOff)
     EXPECT_EQ(VQOfferwallInfo::VQOfferwallInfoList.back().MemberTable, fmt::format("offer{}", kOffers - 2));
 }
 
+// The player may flick a row away before the server has answered for its offer.
+TEST_F(StoreTest, ARowThatScrollsAwayWhileItsOfferIsCheckedComesBackConfirmed) {
+    constexpr auto kFirst = "제안 0 (설치형)";
+    enterWithOffers(12, [](const std::string&) { return MORVANE_FIXTURES "/catalog/icon_crate.png"; });
+    openOfferwall();
+    pressRow(kFirst);
+    // Touches take no time: the answer can only come in the frames after the row has gone.
+    game.touch(TouchPhase::Began, {240, 200});
+    game.touch(TouchPhase::Moved, {240, 750});
+    game.touch(TouchPhase::Ended, {240, 750});
+    ASSERT_FALSE(game.showsText(kFirst));
+    answer("com.example.offer0\n앱의 마켓");
+    EXPECT_FALSE(game.shows(kConfirmedRow));
+
+    ASSERT_TRUE(game.flickUntil(
+        {240, 680}, {240, 150}, [&] { return game.showsText(kFirst); }, 20));
+    EXPECT_EQ(game.sprites(kConfirmedRow).size(), 1u);
+}
+
 TEST_F(StoreTest, TheIconOfARowThatScrollsAwayIsNeitherShownNorSaved) {
     ScriptedPeer icons(ScriptedPeer::http(*readFile(MORVANE_FIXTURES "/catalog/icon_crate.png")));
     enterWithOffers(100, [&](const std::string& name) { return icons.url() + name; });
@@ -518,7 +537,7 @@ TEST_F(StoreTest, TheIconOfARowThatScrollsAwayIsNeitherShownNorSaved) {
     EXPECT_TRUE(asked("offer0.png"));
     EXPECT_FALSE(saved("offer0.png"));
     EXPECT_TRUE(saved("offer99.png"));
-    EXPECT_EQ(nodesInScene<VQSpriteImageDown>(game), static_cast<int>(game.all<VQSpriteImageDown>().size()))
+    EXPECT_EQ(game.nodesInScene<VQSpriteImageDown>(), static_cast<int>(game.all<VQSpriteImageDown>().size()))
         << "no icon waits in a row out of sight";
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -16,16 +17,16 @@ namespace {
 constexpr auto kPicture = "images/progress_img.png";
 
 struct Rows final : TableSource {
-    int rowCount() const override { return 100; }
+    int rowCount() const override { return count; }
     float rowHeight() const override { return 50; }
     float contentHeight() const override { return TableSource::contentHeight() + roomBelow; }
-    Node* makeCell() override { return make<Node>(); }
     void fillCell(Node& cell, int row) override {
         cell.setTag(row);
         filled.insert(row);
     }
     void cellWillRecycle(Node& cell) override { filled.erase(cell.tag()); }
 
+    int count = 100;
     float roomBelow = 0;
     /// The rows whose cells are in use.
     std::set<int> filled;
@@ -132,6 +133,67 @@ TEST_F(WidgetsTest, ATableFlingsBouncesAndReusesItsCells) {
     step(90);
     EXPECT_EQ(table->offset(), 0);
     EXPECT_LE(table->content().children().size(), 5u);
+}
+
+// Flicked from the middle towards either end, the content goes no further than a fifth of the view past
+// it. A list shorter than its view goes no further after the flick than the finger took it.
+TEST_F(WidgetsTest, AFastFlickIntoEitherEndLeavesRowsInTheView) {
+    const struct {
+        int rows;
+        float perFrame;
+        int frames;
+        float farthest;
+    } flicks[] = {{100, 300, 3, 40},  {100, -300, 3, 40}, {100, 600, 3, 40},
+                  {100, -600, 3, 40}, {3, 200, 1, 80},    {3, -200, 1, 80}};
+    for (const auto& [count, perFrame, frames, farthest] : flicks) {
+        SCOPED_TRACE(fmt::format("{} rows, {} per frame", count, perFrame));
+        rows.count = count;
+        rows.filled.clear();
+        auto* table = scene().add(make<TableView>(rows, Size{200, 200}));
+        table->reloadData();
+        const float top = table->offset();
+        table->setOffset(top / 2);
+        swipe({100, 100}, perFrame, frames);
+        float beyond = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            step();
+            beyond = std::max({beyond, table->offset(), top - table->offset()});
+            ASSERT_FALSE(rows.filled.empty()) << "frame " << frame;
+        }
+        EXPECT_GT(beyond, 0);
+        EXPECT_LE(beyond, farthest);
+        EXPECT_EQ(table->offset(), perFrame > 0 ? 0 : top);
+        table->removeFromParent();
+    }
+}
+
+TEST_F(WidgetsTest, TheScrollBarOfAnyLengthOfContentRunsItsWholeTrack) {
+    const struct {
+        float content;
+        int barLength;
+    } cases[] = {{400, 98}, {500'000, 24}};
+    for (const auto& [content, barLength] : cases) {
+        auto* view = scene().add(make<ScrollView>(Size{200, 200}));
+        view->setContentHeight(content);
+        view->setScrollBar(4, 2, kWhite);
+        // The lit rows of the bar's column, from the lowest to the highest.
+        const auto bar = [&] {
+            const Image shot = director.screenshot();
+            std::pair lit{-1, -1};
+            for (int y = 0; y < 200; ++y) {
+                if (shot.pixel(196, 799 - y).withAlpha(255) != kWhite) continue;
+                if (lit.first < 0) lit.first = y;
+                lit.second = y;
+            }
+            return lit;
+        };
+        swipe({100, 100}, -4, 2);
+        EXPECT_EQ(bar(), (std::pair{198 - barLength, 197})) << content << " at the top";
+        view->setOffset(0);
+        swipe({100, 100}, 4, 2);
+        EXPECT_EQ(bar(), (std::pair{2, 1 + barLength})) << content << " at the bottom";
+        view->removeFromParent();
+    }
 }
 
 TEST_F(WidgetsTest, ATableLeavesRoomBelowItsRowsAndHearsOfEachCellThatGoesOutOfSight) {
