@@ -33,6 +33,10 @@ void Label::setFontSize(float size) {
     if (std::exchange(style_.size, size) != size) layOut();
 }
 
+void Label::shrinkToWidth(float width) {
+    if (this->width() > width) setScale(width / this->width());
+}
+
 void Label::layOut() {
     layout_ = Director::instance().typesetter().layOut(text_, style_);
     const Size box = style_.dimensions;

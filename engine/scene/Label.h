@@ -18,6 +18,8 @@ public:
     void setStyle(const TextStyle& style);
     void setColor(Color color);
     void setFontSize(float size);
+    /// Scales the label down, if need be, so that it is no wider than `width`.
+    void shrinkToWidth(float width);
 
 protected:
     void draw(Canvas& canvas, const Transform& transform) override;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kHeight = 260;
 constexpr int kColumns = 4;
+constexpr float kColumnPitch = 114;
 constexpr float kRowHeight = 110;
 /// From the top of its row.
 constexpr float kIconDepth = 49;
@@ -21,10 +22,12 @@ constexpr float kBelowLastRow = 55;
 constexpr Size kWaitingIcon{72, 72};
 constexpr Size kIcon{58, 58};
 constexpr Vec2 kNameOffset{0, -31};
+/// A longer name is shrunk, so that it keeps clear of its neighbours in the row.
+constexpr float kNameWidth = kColumnPitch - 8;
 const TextStyle kName{.size = 14, .color = kBlack, .align = Align::Centre};
 
 float columnOf(int app) {
-    return screen::left() + 68 + 114 * static_cast<float>(app % kColumns);
+    return screen::left() + 68 + kColumnPitch * static_cast<float>(app % kColumns);
 }
 
 template <class Visit>
@@ -73,7 +76,8 @@ void AppGrid::fillCell(Node& cell, int row) {
                               {.at = place, .tag = app});
         icon->delegate = this;
         icon->setEnabled(isEnabled());
-        cell.add(Label::create(item.AppName, kName), {.at = place + kNameOffset, .anchor = anchor::kTop});
+        cell.add(Label::create(item.AppName, kName), {.at = place + kNameOffset, .anchor = anchor::kTop})
+            ->shrinkToWidth(kNameWidth);
     }
 }
 

@@ -318,4 +318,26 @@ TEST_F(MainSceneTest, ALongGridBuildsOnlyTheRowsInSightAndEvenThoseWaitWhileTheB
     EXPECT_TRUE(game.showsText(fmt::format("com.example.app{}", kApps - 1)));
 }
 
+TEST_F(MainSceneTest, LongNamesInTheGridKeepClearOfEachOther) {
+    const std::vector<std::string> names{"가나다라마바사아자차", "무인도 낚시 #9997", "하늘다람쥐 숲속모험기",
+                                         "탈옥왕 김씨의 대모험"};
+    std::string apps;
+    for (const auto& name : names) {
+        apps += fmt::format(R"({}{{"AppName": "{}", "AppIconUrl": "{}"}})", apps.empty() ? "" : ",", name,
+                            MORVANE_FIXTURES "/catalog/icon_key.png");
+    }
+    ScratchFolder folder;
+    std::ofstream(folder / "catalog.json") << R"({"apps": [)" << apps << "]}";
+    openLobby({.catalog = folder / "catalog.json"}, [] {
+        StartInfo::NoticeText.clear();
+        StartInfo::IsShow = false;
+    });
+    const auto boxOf = [&](const std::string& name) {
+        const Node* label = game.label(name);
+        return label->toScene().bounds({{}, label->size()});
+    };
+    for (std::size_t left = 0; left + 1 < names.size(); ++left)
+        EXPECT_FALSE(boxOf(names[left]).intersects(boxOf(names[left + 1]))) << names[left];
+}
+
 }  // namespace
