@@ -99,10 +99,11 @@ unsigned eighths(int wanted, unsigned own) {
 void inkToLight(std::vector<std::uint8_t>& row, bool inverted) {
     for (std::size_t at = 0; at < row.size(); at += kRgba) {
         std::uint8_t* pixel = &row[at];
-        const int black = inverted ? pixel[3] : 255 - pixel[3];
+        // What the black ink lets through of the light, and then what each colour's ink does.
+        const int pastBlack = inverted ? pixel[3] : 255 - pixel[3];
         for (int c = 0; c < 3; ++c) {
-            const int ink = inverted ? pixel[c] : 255 - pixel[c];
-            pixel[c] = static_cast<std::uint8_t>(ink * black / 255);
+            const int pastInk = inverted ? pixel[c] : 255 - pixel[c];
+            pixel[c] = static_cast<std::uint8_t>(pastInk * pastBlack / 255);
         }
         pixel[3] = 255;
     }
