@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <vector>
 
 #include "engine/media/AreaShrink.h"
@@ -99,10 +100,11 @@ unsigned eighths(int wanted, unsigned own) {
 void inkToLight(std::vector<std::uint8_t>& row, bool inverted) {
     for (std::size_t at = 0; at < row.size(); at += kRgba) {
         std::uint8_t* pixel = &row[at];
-        const int black = inverted ? pixel[3] : 255 - pixel[3];
+        // What the black ink lets through of the light, and then what each colour's ink does.
+        const int pastBlack = inverted ? pixel[3] : 255 - pixel[3];
         for (int c = 0; c < 3; ++c) {
-            const int ink = inverted ? pixel[c] : 255 - pixel[c];
-            pixel[c] = static_cast<std::uint8_t>(ink * black / 255);
+            const int pastInk = inverted ? pixel[c] : 255 - pixel[c];
+            pixel[c] = static_cast<std::uint8_t>(pastInk * pastBlack / 255);
         }
         pixel[3] = 255;
     }
@@ -152,26 +154,16 @@ std::optional<Image> decodeJpeg(std::string_view bytes, const ImageHeader& heade
 
 /// How much of the file the codec is given at a time: between two, it may be stopped.
 constexpr std::size_t kWebPChunk = 64 << 10;
+/// What the codec's features call a picture without loss.
+constexpr int kLosslessWebP = 2;
 
-// The codec scales as it decodes, by area, straight into the image.
-std::optional<Image> decodeWebP(std::string_view bytes, const ImageHeader& header, int width, int height,
-                                const std::stop_token& stop) {
-    static_assert(std::endian::native == std::endian::little, "blue, green, red and alpha make 0xAARRGGBB");
-    WebPDecoderConfig config;
-    if (!WebPInitDecoderConfig(&config) ||
-        WebPGetFeatures(unsignedBytes(bytes), bytes.size(), &config.input) != VP8_STATUS_OK ||
-        config.input.width != header.width || config.input.height != header.height ||
-        config.input.has_animation)
-        return {};
-    Image image = config.input.has_alpha ? Image(width, height) : Image::opaque(width, height);
-    config.options.use_scaling = width != header.width || height != header.height;
-    config.options.scaled_width = width;
-    config.options.scaled_height = height;
-    config.output.colorspace = MODE_BGRA;
+/// Decodes into `pixels`, four bytes a pixel in the order that `order` names.
+bool decodeWebPInto(WebPDecoderConfig& config, std::string_view bytes, std::uint8_t* pixels, int stride,
+                    int height, WEBP_CSP_MODE order, const std::stop_token& stop) {
+    config.output.colorspace = order;
     config.output.is_external_memory = 1;
-    config.output.u.RGBA = {.rgba = static_cast<std::uint8_t*>(image.surface()->pixels),
-                            .stride = image.surface()->pitch,
-                            .size = static_cast<std::size_t>(image.surface()->pitch) * height};
+    config.output.u.RGBA = {
+        .rgba = pixels, .stride = stride, .size = static_cast<std::size_t>(stride) * height};
     WebPIDecoder* decoder = WebPIDecode(nullptr, 0, &config);
     VP8StatusCode status = decoder ? VP8_STATUS_SUSPENDED : VP8_STATUS_OUT_OF_MEMORY;
     for (std::size_t given = 0; status == VP8_STATUS_SUSPENDED && given < bytes.size();) {
@@ -180,8 +172,53 @@ std::optional<Image> decodeWebP(std::string_view bytes, const ImageHeader& heade
         status = WebPIUpdate(decoder, unsignedBytes(bytes), given);
     }
     WebPIDelete(decoder);
-    if (status != VP8_STATUS_OK) return {};
+    return status == VP8_STATUS_OK;
+}
+
+// The codec scales as it decodes, by area, straight into the image.
+std::optional<Image> decodeWebPScaled(WebPDecoderConfig& config, std::string_view bytes, int width,
+                                      int height, const std::stop_token& stop) {
+    static_assert(std::endian::native == std::endian::little, "blue, green, red and alpha make 0xAARRGGBB");
+    Image image = config.input.has_alpha ? Image(width, height) : Image::opaque(width, height);
+    config.options.use_scaling = width != config.input.width || height != config.input.height;
+    config.options.scaled_width = width;
+    config.options.scaled_height = height;
+    auto* pixels = static_cast<std::uint8_t*>(image.surface()->pixels);
+    if (!decodeWebPInto(config, bytes, pixels, image.surface()->pitch, height, MODE_BGRA, stop)) return {};
     return image;
+}
+
+// The codec scales a lossy picture's colours apart from its alpha, which darkens the edge of a shape over
+// clear pixels by the colour they hide, so such a picture is decoded whole and shrunk here. One is decoded
+// at a time: at 4096 pixels a side, that is 64 MiB for a moment.
+std::optional<Image> decodeWebPWhole(WebPDecoderConfig& config, std::string_view bytes, int width, int height,
+                                     const std::stop_token& stop) {
+    const int sourceWidth = config.input.width;
+    const int sourceHeight = config.input.height;
+    const int stride = sourceWidth * kRgba;
+    const auto pixels =
+        std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(stride) * sourceHeight);
+    if (!decodeWebPInto(config, bytes, pixels.get(), stride, sourceHeight, MODE_RGBA, stop)) return {};
+    AreaShrink shrink(sourceWidth, sourceHeight, width, height, false);
+    for (int y = 0; y < sourceHeight; ++y) {
+        if (stop.stop_requested()) return {};
+        shrink.add(pixels.get() + static_cast<std::size_t>(y) * stride);
+    }
+    return std::move(shrink).take();
+}
+
+std::optional<Image> decodeWebP(std::string_view bytes, const ImageHeader& header, int width, int height,
+                                const std::stop_token& stop) {
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config) ||
+        WebPGetFeatures(unsignedBytes(bytes), bytes.size(), &config.input) != VP8_STATUS_OK ||
+        config.input.width != header.width || config.input.height != header.height ||
+        config.input.has_animation)
+        return {};
+    const bool shrinks = width != header.width || height != header.height;
+    if (shrinks && config.input.has_alpha && config.input.format != kLosslessWebP)
+        return decodeWebPWhole(config, bytes, width, height, stop);
+    return decodeWebPScaled(config, bytes, width, height, stop);
 }
 
 }  // namespace

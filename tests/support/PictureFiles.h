@@ -156,16 +156,28 @@ inline std::string jpeg(const Squares& picture, int scans = 1) {
     return bytes.insert(bytes.size() - 2, more);
 }
 
+/// Lossy, it keeps the colours under clear pixels as they are given, as an encoder may be told to, rather
+/// than those that pack best.
 inline std::string webP(const Squares& picture, bool lossless = true) {
+    WebPConfig config;
+    WebPPicture frame;
+    WebPMemoryWriter written;
+    if (!WebPConfigInit(&config) || !WebPPictureInit(&frame)) throw std::runtime_error("no WebP encoder");
+    config.lossless = lossless;
+    config.exact = 1;
+    frame.width = picture.width;
+    frame.height = picture.height;
+    frame.use_argb = lossless;
+    frame.writer = WebPMemoryWrite;
+    frame.custom_ptr = &written;
+    WebPMemoryWriterInit(&written);
     const auto pixels = picture.pixels();
-    std::uint8_t* encoded = nullptr;
-    const int stride = picture.width * 4;
-    constexpr float kQuality = 75;
-    const std::size_t size =
-        lossless ? WebPEncodeLosslessRGBA(pixels.data(), picture.width, picture.height, stride, &encoded)
-                 : WebPEncodeRGBA(pixels.data(), picture.width, picture.height, stride, kQuality, &encoded);
-    std::string bytes(reinterpret_cast<const char*>(encoded), size);
-    WebPFree(encoded);
+    const bool encoded =
+        WebPPictureImportRGBA(&frame, pixels.data(), picture.width * 4) && WebPEncode(&config, &frame);
+    std::string bytes(reinterpret_cast<const char*>(written.mem), written.size);
+    WebPMemoryWriterClear(&written);
+    WebPPictureFree(&frame);
+    if (!encoded) throw std::runtime_error("the WebP encoder failed");
     return bytes;
 }
 

@@ -51,6 +51,7 @@ TEST(UntrustedImageTest, FineSquaresShrinkByAreaToOneColourInEveryFormat) {
         {"interlaced PNG of 16 bits", png(whiteAndClear, {.depth = 16, .interlaced = true}),
          kWhite.withAlpha(128)},
         {"lossless WebP", webP(whiteAndClear), kWhite.withAlpha(128)},
+        {"lossy WebP", webP(whiteAndClear, false), kWhite.withAlpha(128)},
         {"baseline JPEG", jpeg(blackAndWhite), {128, 128, 128}},
         {"progressive JPEG", jpeg(blackAndWhite, 10), {128, 128, 128}},
     };
