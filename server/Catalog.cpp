@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace server {
 namespace {
@@ -21,6 +22,16 @@ const std::set<std::string> kPictureKeys = {"AppIconUrl", "IconUrl", "ImageUrl"}
 const std::set<std::string> kTextKeys = {"AppContent",  "AppName",    "AppStoreLinkUrl", "Content",
                                          "Link",        "LinkUrl",    "MemberTable",     "MTPopupLink",
                                          "MTPopupText", "NoticeText", "PackageName",     "Title"};
+
+struct PictureKind {
+    std::string_view suffix;
+    std::string_view extension;
+    std::string_view type;
+};
+constexpr PictureKind kPictureKinds[] = {{".png", "png", "image/png"},
+                                         {".jpg", "jpg", "image/jpeg"},
+                                         {".jpeg", "jpg", "image/jpeg"},
+                                         {".webp", "webp", "image/webp"}};
 
 void expect(bool condition, const std::string& complaint) {
     if (!condition) throw std::runtime_error(complaint);
@@ -89,10 +100,11 @@ void Catalog::loadRecord(Json::Value& record) {
 
 // The game saves a download under its URL's last name, so each file gets one that is plain and its own.
 std::string Catalog::loadPicture(const std::string& name) {
-    const bool isPng = name.ends_with(".png");
-    expect(isPng || name.ends_with(".jpg") || name.ends_with(".jpeg"), name + " must be a .png or .jpg file");
-    const auto path = fmt::format("pictures/{}.{}", pictures_.size() + 1, isPng ? "png" : "jpg");
-    pictures_["/" + path] = {isPng ? "image/png" : "image/jpeg", readFile(folder_ / name)};
+    const auto kind =
+        std::ranges::find_if(kPictureKinds, [&](const auto& known) { return name.ends_with(known.suffix); });
+    expect(kind != std::end(kPictureKinds), name + " must be a .png, .jpg or .webp file");
+    const auto path = fmt::format("pictures/{}.{}", pictures_.size() + 1, kind->extension);
+    pictures_["/" + path] = {std::string(kind->type), readFile(folder_ / name)};
     return path;
 }
 

@@ -183,11 +183,27 @@ TEST_F(GameServerTest, ABadCatalogSaysWhatIsWrong) {
         {R"({"settings": {"VQOfferwallPrice": -5}})", "VQOfferwallPrice must be a whole number"},
         {R"({"start": {"NoticeText": 5}})", "NoticeText must be text"},
         {R"({"ads": [{"ImageUrl": "gone.png"}]})", "gone.png is missing"},
+        {R"({"ads": [{"ImageUrl": "ad.gif"}]})", "ad.gif must be a .png, .jpg or .webp file"},
         {R"({"offers": [{"MemberTable": "a"}, {"MemberTable": "a"}]})", "MemberTable of its own"},
     };
     for (const auto& [json, complaint] : catalogs) {
         std::ofstream(options.catalog) << json;
         EXPECT_THAT(startError(), HasSubstr(complaint));
+    }
+}
+
+TEST_F(GameServerTest, ACatalogsPicturesAreServedAsWhatTheyAre) {
+    options.catalog = folder / "catalog.json";
+    for (const auto& [name, type] :
+         {std::pair{"ad.png", "image/png"}, {"ad.jpeg", "image/jpeg"}, {"ad.webp", "image/webp"}}) {
+        std::ofstream(folder / name) << "the bytes of " << name;
+        std::ofstream(options.catalog) << R"({"ads": [{"ImageUrl": ")" << name << R"("}]})";
+        ASSERT_EQ(startError(), "it started");
+        const auto url = post("/AppsADS/AppsADS.jsp", field("PackageName", "a.b"))["List"][0]["ImageUrl"];
+        const auto picture = client().Get(url.asString().substr(running->url().size() - 1));
+        ASSERT_TRUE(picture) << name;
+        EXPECT_EQ(picture->get_header_value("Content-Type"), type);
+        EXPECT_EQ(picture->body, std::string("the bytes of ") + name);
     }
 }
 
