@@ -14,6 +14,9 @@ constexpr float kFlingReach = 0.2f;
 constexpr float kRestingSpeed = 12;
 /// However long the content, the bar stays this long, or as long as its track where that is shorter.
 constexpr float kShortestBar = 24;
+/// A faint dark rim lets a pale bar show on pale content too.
+constexpr float kBarRim = 1;
+constexpr Color kBarRimColor = kBlack.withAlpha(90);
 
 // Rates per second at which a quantity dies away.
 constexpr float kVelocityMemory = 30;
@@ -60,6 +63,8 @@ void ScrollView::stopFling() {
 
 void ScrollView::setScrollBar(float barWidth, float inset, Color color) {
     bar_ = add(make<ColorLayer>(color, Size{barWidth, 0}), {.z = 1, .opacity = 0});
+    bar_->setCascadesOpacity(true);
+    barRim_ = bar_->add(make<ColorLayer>(kBarRimColor), {.at = Vec2{-kBarRim, -kBarRim}, .z = -1});
     barInset_ = inset;
     barOpacity_ = color.a;
 }
@@ -121,6 +126,7 @@ void ScrollView::showScrollBar() {
     const float length = std::max(track * height() / content_->height(), std::min(kShortestBar, track));
     const float share = std::clamp(offset() / topOffset(), 0.f, 1.f);
     bar_->setSize({bar_->width(), length});
+    barRim_->setSize({bar_->width() + 2 * kBarRim, length + 2 * kBarRim});
     bar_->setPosition({width() - barInset_ - bar_->width(), barInset_ + (track - length) * share});
     bar_->setOpacity(barOpacity_);
     bar_->stopAllActions();

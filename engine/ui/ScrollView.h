@@ -24,7 +24,8 @@ public:
     /// Ends a fling where it is.
     void stopFling();
 
-    /// Shows a bar at the right edge while the content moves.
+    /// Shows a bar at the right edge while the content moves, with a faint dark rim that shows it on pale
+    /// content.
     void setScrollBar(float width, float inset, Color color);
     void setScrollListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
@@ -51,6 +52,7 @@ private:
 
     Node* content_;
     ColorLayer* bar_ = nullptr;
+    ColorLayer* barRim_ = nullptr;
     float barInset_ = 0;
     int barOpacity_ = 0;
     std::function<void()> listener_;
