@@ -1,5 +1,6 @@
 #include "framework/GameApp.h"
 
+#include "engine/core/Reclaimer.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/Director.h"
@@ -23,6 +24,8 @@ GameApp::GameApp(HostActivity& host) {
 
 GameApp::~GameApp() {
     HttpClient::instance().abandonAll();
+    // What the game let go of is freed before it ends, not while the process takes its statics down.
+    Reclaimer::instance().settle();
     VQEnvironment::releaseInstance();
 }
 

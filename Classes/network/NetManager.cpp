@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <thread>
+
+#include "engine/core/Reclaimer.h"
 
 namespace {
 constexpr const char* kContentType = "Content-Type: application/x-www-form-urlencoded; charset=utf-8";
+/// The document read from a longer reply takes more than a moment of a frame to free.
+constexpr std::size_t kLongReply = 256 << 10;
 
 std::string baseUrl;
 
@@ -27,25 +30,34 @@ std::string formBody(std::initializer_list<NetManager::Field> fields) {
     return body;
 }
 
+/// A reply as read, which remembers whether it came from a long one.
+struct Document {
+    Json::Value root;
+    bool fromLongReply = false;
+};
+
 // Runs on the transfer's thread, so that no frame waits on a long reply. Text nested too deeply makes the
 // reader throw: that is a reply that cannot be read, as is text that it refuses.
-bool parse(const std::string& text, Json::Value& root) {
+// The reader takes the whole text in one call and hears of nothing until it returns, so a stop cannot end
+// it midway: it is not begun once nobody will hear the reply, and what it read after a stop is not used.
+bool parse(const std::string& text, Document& document, const std::stop_token& stop) {
+    document.fromLongReply = text.size() > kLongReply;
+    if (stop.stop_requested()) return false;
     try {
-        return Json::Reader().parse(text.data(), text.data() + text.size(), root, /*collectComments=*/false);
+        const bool read = Json::Reader().parse(text.data(), text.data() + text.size(), document.root,
+                                               /*collectComments=*/false);
+        return read && !stop.stop_requested();
     } catch (...) {
         return false;
     }
 }
 
-// Freeing the document of a long reply takes longer than a frame, so that is done on a thread of its own,
-// whichever thread lets go of it last.
-std::shared_ptr<Json::Value> makeDocument() {
-    return {new Json::Value, [](const Json::Value* root) {
-                try {
-                    std::thread([root] { delete root; }).detach();
-                } catch (...) {
-                    delete root;
-                }
+// Whichever thread lets go of it last, the document of a long reply is freed by the reclaimer, so that no
+// frame waits for it; a short one goes there and then.
+std::shared_ptr<Document> makeDocument() {
+    return {new Document, [](Document* document) {
+                std::unique_ptr<Document> owned(document);
+                if (owned->fromLongReply) engine::Reclaimer::instance().dispose(std::move(owned));
             }};
 }
 }  // namespace
@@ -75,17 +87,19 @@ void NetManager::stopResponseCallBack() {
 
 void NetManager::httpPost(std::string url, std::string body) {
     std::erase_if(transfers_, [](const auto& transfer) { return !transfer.pending(); });
-    const auto root = makeDocument();
-    const auto read = [root](const std::string& reply, const std::stop_token&) {
-        return parse(reply, *root);
+    const auto document = makeDocument();
+    const auto read = [document](const std::string& reply, const std::stop_token& stop) {
+        return parse(reply, *document, stop);
     };
-    transfers_.push_back(engine::HttpClient::instance().send(
-        {.method = engine::HttpRequest::Method::Post,
-         .url = std::move(url),
-         .headers = {kContentType},
-         .body = std::move(body),
-         .prepare = read},
-        [this, root](const engine::HttpResponse& response) { onHttpRequestCompleted(response, *root); }));
+    transfers_.push_back(
+        engine::HttpClient::instance().send({.method = engine::HttpRequest::Method::Post,
+                                             .url = std::move(url),
+                                             .headers = {kContentType},
+                                             .body = std::move(body),
+                                             .prepare = read},
+                                            [this, document](const engine::HttpResponse& response) {
+                                                onHttpRequestCompleted(response, document->root);
+                                            }));
 }
 
 void NetManager::onHttpRequestCompleted(const engine::HttpResponse& response, const Json::Value& root) {

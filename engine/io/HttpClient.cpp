@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/MainQueue.h"
+#include "engine/core/Reclaimer.h"
 
 namespace engine {
 
@@ -131,6 +132,9 @@ bool HttpTransfer::pending() const {
 }
 
 HttpClient::HttpClient() {
+    // What the transfers hold may go to the reclaimer as they are abandoned, so it must be made first and
+    // destroyed last.
+    Reclaimer::instance();
     curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 

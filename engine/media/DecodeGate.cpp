@@ -7,8 +7,8 @@ DecodeGate::Turn::~Turn() {
 }
 
 DecodeGate& DecodeGate::instance() {
-    static DecodeGate gate;
-    return gate;
+    static auto* gate = new DecodeGate;
+    return *gate;
 }
 
 std::optional<DecodeGate::Turn> DecodeGate::enter(const std::stop_token& stop) {

@@ -30,6 +30,7 @@ public:
         DecodeGate* gate_;
     };
 
+    /// Never destroyed, so that it outlasts every thread that decodes, also one that ends while statics go.
     static DecodeGate& instance();
 
     /// Waits for a place. Nothing once `stop` is stopped, which ends the wait at once.
