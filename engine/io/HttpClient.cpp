@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -20,6 +21,10 @@ struct HttpJob {
     /// Stopped when onReply is cleared or the transfer is abandoned: a reply that nobody will hear is not
     /// prepared, and the work on it stops where it has begun.
     std::stop_source unheard;
+    /// Stopped when the transfer is abandoned, or when nobody will hear a request that changes nothing on
+    /// the server: the fetch ends there, and with it its line to the server.
+    std::stop_source brokenOff;
+    bool breaksOffUnheard = false;
     std::atomic<bool> posted = false;
     std::jthread worker;  // Last, so that it has ended before the rest goes.
 };
@@ -53,10 +58,14 @@ std::string hostsWithoutProxy() {
     return loopback;
 }
 
-size_t appendToBody(char* bytes, size_t, size_t count, void* destination) {
+size_t appendToBody(char* bytes, size_t, size_t count, void* destination) noexcept {
     auto& body = *static_cast<std::string*>(destination);
     if (body.size() + count > HttpClient::kMaxBodySize) return CURL_WRITEFUNC_ERROR;
-    body.append(bytes, count);
+    try {
+        body.append(bytes, count);
+    } catch (...) {
+        return CURL_WRITEFUNC_ERROR;
+    }
     return count;
 }
 
@@ -109,6 +118,18 @@ HttpResponse fetch(const HttpRequest& request, const Route& route, const std::st
     if (status / 100 != 2) return {};
     return {.succeeded = true, .body = std::move(body)};
 }
+
+// Whatever goes wrong, such as memory running out for a large picture, makes the reply a failure.
+HttpResponse respond(const HttpRequest& request, const Route& route, HttpJob& job) noexcept try {
+    HttpResponse response = fetch(request, route, job.brokenOff.get_token());
+    const std::stop_token unheard = job.unheard.get_token();
+    if (response.succeeded && request.prepare && !unheard.stop_requested() &&
+        !request.prepare(response.body, unheard))
+        return {};
+    return response;
+} catch (...) {
+    return {};
+}
 }  // namespace
 
 HttpTransfer& HttpTransfer::operator=(HttpTransfer&& other) noexcept {
@@ -122,6 +143,7 @@ HttpTransfer& HttpTransfer::operator=(HttpTransfer&& other) noexcept {
 void HttpTransfer::cancel() {
     if (const auto job = std::exchange(job_, {}).lock()) {
         job->unheard.request_stop();
+        if (job->breaksOffUnheard) job->brokenOff.request_stop();
         job->onReply = nullptr;
     }
 }
@@ -158,17 +180,25 @@ HttpTransfer HttpClient::send(HttpRequest request, std::function<void(const Http
         if (const auto finished = weak.lock()) deliver(finished);
     };
     job->onReply = std::move(onReply);
-    job->worker =
-        std::jthread([&job = *job, request = std::move(request), route, finish](std::stop_token stop) {
-            job.response = fetch(request, route, stop);
-            const std::stop_callback abandoned(stop, [&job] { job.unheard.request_stop(); });
-            const std::stop_token unheard = job.unheard.get_token();
-            if (job.response.succeeded && request.prepare && !unheard.stop_requested() &&
-                !request.prepare(job.response.body, unheard))
-                job.response = {};
-            if (!stop.stop_requested()) MainQueue::instance().post(finish);
-            job.posted = true;
-        });
+    job->breaksOffUnheard = request.method == HttpRequest::Method::Get;
+    try {
+        job->worker = std::jthread(
+            [&job = *job, request = std::move(request), route, finish](std::stop_token abandoned) {
+                const std::stop_callback stopAll(abandoned, [&job] {
+                    job.unheard.request_stop();
+                    job.brokenOff.request_stop();
+                });
+                job.response = respond(request, route, job);
+                // Heard or not, it ends on the main thread, which forgets it and joins this thread. Only an
+                // abandoned transfer is forgotten already.
+                if (!abandoned.stop_requested()) MainQueue::instance().post(finish);
+                job.posted = true;
+            });
+    } catch (const std::system_error&) {
+        // Out of threads: the request fails as though the server were out of reach.
+        MainQueue::instance().post(finish);
+        job->posted = true;
+    }
     jobs_.push_back(job);
     return transfer;
 }

@@ -31,7 +31,8 @@ struct HttpResponse {
 struct HttpJob;
 
 /// Move-only claim on a reply: cancel() or destruction means that the callback is never called, and stops
-/// the work on the reply. The request itself still goes through.
+/// the work on the reply. A GET, which changes nothing on the server, is broken off there; a POST still goes
+/// through.
 class HttpTransfer {
 public:
     HttpTransfer() = default;

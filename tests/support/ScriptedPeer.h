@@ -1,9 +1,11 @@
 #pragma once
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -92,6 +94,20 @@ public:
         return requests_;
     }
 
+    /// The lines kept open that the other end has not closed, once it has had up to `grace` to close them.
+    int openLines(std::chrono::milliseconds grace = {}) {
+        const auto end = std::chrono::steady_clock::now() + grace;
+        const std::lock_guard lock(mutex_);
+        int open = 0;
+        for (const int line : lines_) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            pollfd watch{.fd = line, .events = POLLRDHUP};
+            if (poll(&watch, 1, static_cast<int>(std::max<long>(left.count(), 0))) == 0) ++open;
+        }
+        return open;
+    }
+
 private:
     static Answerer always(std::string bytes) {
         return [bytes = std::move(bytes)](const Request&) { return bytes; };
@@ -115,31 +131,47 @@ private:
         return {head, at == head.npos ? "" : receive(line, std::stoul(head.substr(at + label.size())))};
     }
 
+    /// Each line on a thread of its own, so that a held answer keeps no other request from arriving.
     void serve() {
-        std::vector<int> lines;
-        for (int line; (line = accept(socket_, nullptr, nullptr)) >= 0;) {
-            const Request request = readRequest(line);
-            Answerer answerer;
-            {
-                std::unique_lock lock(mutex_);
-                requests_.push_back(request);
-                released_.wait(lock, [this] { return !held_; });
-                answerer = answerer_;
-            }
-            const std::string answer = answerer(request);
-            if (answer == kHangUp) {
-                // A reset rather than an orderly close, as from a peer that has gone.
-                const linger abrupt{.l_onoff = 1, .l_linger = 0};
-                setsockopt(line, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
-                close(line);
-                continue;
-            }
-            lines.push_back(line);
-            if (answer == kSilence) continue;
-            send(line, answer.data(), answer.size(), MSG_NOSIGNAL);
-            shutdown(line, SHUT_WR);
+        std::vector<std::thread> answering;
+        for (int line; (line = accept(socket_, nullptr, nullptr)) >= 0;)
+            answering.emplace_back([this, line] { answer(line); });
+        {
+            const std::lock_guard lock(mutex_);
+            for (const int line : lines_) shutdown(line, SHUT_RDWR);
+            ending_ = true;
         }
-        for (const int line : lines) close(line);
+        for (auto& thread : answering) thread.join();
+        for (const int line : lines_) close(line);
+    }
+
+    void answer(int line) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (ending_) return static_cast<void>(close(line));
+            lines_.push_back(line);
+        }
+        const Request request = readRequest(line);
+        Answerer answerer;
+        {
+            std::unique_lock lock(mutex_);
+            requests_.push_back(request);
+            released_.wait(lock, [this] { return !held_; });
+            answerer = answerer_;
+        }
+        const std::string answer = answerer(request);
+        if (answer == kHangUp) {
+            // A reset rather than an orderly close, as from a peer that has gone.
+            const linger abrupt{.l_onoff = 1, .l_linger = 0};
+            setsockopt(line, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+            const std::lock_guard lock(mutex_);
+            std::erase(lines_, line);
+            close(line);
+            return;
+        }
+        if (answer == kSilence) return;
+        send(line, answer.data(), answer.size(), MSG_NOSIGNAL);
+        shutdown(line, SHUT_WR);
     }
 
     const int socket_ = socket(AF_INET, SOCK_STREAM, 0);
@@ -149,5 +181,7 @@ private:
     bool held_ = false;
     Answerer answerer_;
     std::vector<Request> requests_;
+    std::vector<int> lines_;
+    bool ending_ = false;
     std::thread thread_;
 };

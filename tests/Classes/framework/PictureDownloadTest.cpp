@@ -147,9 +147,15 @@ TEST_F(PictureDownloadTest, NoUrlNamesAFileOutsideTheDownloads) {
 TEST_F(PictureDownloadTest, ALateReplyReachesNeitherADestroyedNorADetachedWidget) {
     web.answerWith(ScriptedPeer::http(png(8, 8)));
     web.hold();
+    // Each is given up once its request has reached the server, whose reply then comes too late.
+    const auto reached = [&](std::size_t requests) {
+        while (web.requests().size() < requests) std::this_thread::yield();
+    };
     VQSpriteImageDown::create(web.url() + "dropped.png", {72, 72});
+    reached(1);
     releaseAutoreleased();
     auto* detached = VQSpriteImageDown::create(web.url() + "detached.png", {72, 72});
+    reached(2);
     detached->stopResponseCallBack();
     web.release();
     show(detached);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <new>
 
 #include "tests/support/ScriptedPeer.h"
 
@@ -19,8 +20,8 @@ HttpResponse get(const std::string& url) {
     return response;
 }
 
-HttpTransfer sendUnheard(const ScriptedPeer& peer) {
-    return HttpClient::instance().send({.url = peer.url()},
+HttpTransfer sendUnheard(const ScriptedPeer& peer, HttpRequest::Method method = HttpRequest::Method::Get) {
+    return HttpClient::instance().send({.method = method, .url = peer.url()},
                                        [](const auto&) { ADD_FAILURE() << "called back"; });
 }
 
@@ -61,12 +62,13 @@ TEST(HttpClientTest, ReachesLoopbackWithoutTheProxy) {
     EXPECT_TRUE(proxy.requests().empty());
 }
 
-TEST(HttpClientTest, ATransferGivenUpStillGoesThroughButIsNotHeard) {
+TEST(HttpClientTest, APostGivenUpStillGoesThroughButIsNotHeard) {
     ScriptedPeer peer;
-    sendUnheard(peer).cancel();
-    auto transfer = sendUnheard(peer);
+    constexpr auto kPost = HttpRequest::Method::Post;
+    sendUnheard(peer, kPost).cancel();
+    auto transfer = sendUnheard(peer, kPost);
     EXPECT_TRUE(transfer.pending());
-    transfer = sendUnheard(peer);
+    transfer = sendUnheard(peer, kPost);
     while (HttpClient::instance().inFlight() > 0) std::this_thread::yield();
     transfer = {};  // Its reply is already in the queue.
     deliverReplies();
@@ -99,6 +101,37 @@ TEST(HttpClientTest, WorkOnAReplyIsDoneOffTheMainThreadAndCanFailIt) {
     peer.release();
     deliverReplies();
     EXPECT_FALSE(prepared);
+}
+
+TEST(HttpClientTest, WhateverGoesWrongInTheWorkOnAReplyFailsIt) {
+    ScriptedPeer peer(ScriptedPeer::http("a picture too large to decode"));
+    for (const auto method : {HttpRequest::Method::Get, HttpRequest::Method::Post}) {
+        HttpResponse response{.succeeded = true};
+        const auto transfer = HttpClient::instance().send(
+            {.method = method,
+             .url = peer.url(),
+             .prepare = [](const auto&, const auto&) -> bool { throw std::bad_alloc(); }},
+            [&](const auto& reply) { response = reply; });
+        deliverReplies();
+        EXPECT_FALSE(transfer.pending());
+        EXPECT_FALSE(response.succeeded);
+        EXPECT_EQ(response.body, "");
+    }
+}
+
+TEST(HttpClientTest, AGetGivenUpLetsGoOfItsLineAtOnceWhateverTheServerDoes) {
+    constexpr int kTransfers = 8;
+    ScriptedPeer peer(ScriptedPeer::kSilence);
+    std::vector<HttpTransfer> transfers;
+    for (int sent = 0; sent < kTransfers; ++sent) transfers.push_back(sendUnheard(peer));
+    while (peer.requests().size() < kTransfers) std::this_thread::yield();
+    EXPECT_EQ(peer.openLines(), kTransfers);
+
+    const auto start = std::chrono::steady_clock::now();
+    transfers.clear();
+    deliverReplies();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 800ms);
+    EXPECT_EQ(peer.openLines(800ms), 0);
 }
 
 TEST(HttpClientTest, WorkOnAReplyStopsOnceNobodyWillHearIt) {
