@@ -4,10 +4,12 @@
 #include <fmt/core.h>
 #include <httplib.h>
 #include <json/writer.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,16 +57,62 @@ std::string readLine(int from) {
     return line;
 }
 
+/// Takes every line and every request, answers none, and keeps count of the lines that the other end has
+/// not closed yet.
+class SilentHost {
+public:
+    SilentHost() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        socklen_t size = sizeof address;
+        if (listener_ < 0 || bind(listener_, generic, size) || listen(listener_, SOMAXCONN) ||
+            getsockname(listener_, generic, &size))
+            throw std::runtime_error("cannot listen on loopback");
+        origin_ = fmt::format("http://{}:{}/", kLoopback, ntohs(address.sin_port));
+    }
+
+    const std::string& origin() const { return origin_; }
+
+    /// Runs until the process ends.
+    [[noreturn]] void serve(std::atomic<int>& openLines) {
+        std::vector<pollfd> watched{{.fd = listener_, .events = POLLIN}};
+        for (;;) {
+            if (poll(watched.data(), watched.size(), -1) < 0) continue;
+            std::vector<pollfd> next{watched.front()};
+            if (watched.front().revents & POLLIN) {
+                const int line = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+                if (line >= 0) next.push_back({.fd = line, .events = POLLIN});
+            }
+            for (auto line = watched.begin() + 1; line != watched.end(); ++line) {
+                char request[4096];
+                if (line->revents && recv(line->fd, request, sizeof request, 0) <= 0) {
+                    close(line->fd);
+                    continue;
+                }
+                next.push_back(*line);
+            }
+            watched = std::move(next);
+            openLines = static_cast<int>(watched.size()) - 1;
+        }
+    }
+
+private:
+    const int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    std::string origin_;
+};
+
 /// The body of the server's process. It tells the one that made it "ok" and the game server's address, or
 /// "error" and why, and ends once the lifeline breaks.
 [[noreturn]] void runServers(const ServerSide::CatalogMaker& makeCatalog, ServerSide::Game game,
                              const std::filesystem::path& catalogFile, const std::filesystem::path& database,
-                             std::atomic<int>& served, int report, int lifeline) {
+                             std::atomic<int>& served, std::atomic<int>& unansweredLines, int report,
+                             int lifeline) {
     try {
         httplib::Server pictures;
         const int port = pictures.bind_to_any_port(kLoopback);
         if (port < 0) throw std::runtime_error("cannot listen on loopback");
-        PictureShelf shelf(fmt::format("http://{}:{}/", kLoopback, port));
+        SilentHost silent;
+        PictureShelf shelf(fmt::format("http://{}:{}/", kLoopback, port), silent.origin());
         servePictures(pictures, shelf, served);
         std::thread listening([&] { pictures.listen_after_bind(); });
         listening.detach();
@@ -77,6 +125,7 @@ std::string readLine(int from) {
             gameServer = std::make_unique<server::GameServer>(
                 server::Options{.database = database, .catalog = catalogFile});
         }
+        std::thread([&] { silent.serve(unansweredLines); }).detach();
         writeLine(report, "ok " + (gameServer ? gameServer->url() : ""));
         close(report);
         readLine(lifeline);
@@ -93,15 +142,18 @@ std::string PictureShelf::put(std::shared_ptr<const PictureFile> file) {
     return fmt::format("{}pictures/{}{}", origin_, files_.size(), files_.back()->extension);
 }
 
+std::string PictureShelf::putUnanswered() {
+    return fmt::format("{}icons/{}.png", silentOrigin_, ++unanswered_);
+}
+
 const PictureFile* PictureShelf::find(std::size_t number) const {
     return number >= 1 && number <= files_.size() ? files_[number - 1].get() : nullptr;
 }
 
 ServerSide::ServerSide(const CatalogMaker& makeCatalog, Game game) {
-    void* shared =
-        mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* shared = mmap(nullptr, sizeof(Tally), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) throw std::runtime_error("cannot share a counter");
-    served_ = new (shared) std::atomic<int>(0);
+    tally_ = new (shared) Tally;
 
     int report[2];
     int lifeline[2];
@@ -115,7 +167,8 @@ ServerSide::ServerSide(const CatalogMaker& makeCatalog, Game game) {
         if (getppid() != parent) _exit(0);
         close(report[0]);
         close(lifeline[1]);
-        runServers(makeCatalog, game, catalogFile(), folder_ / "server.db", *served_, report[1], lifeline[0]);
+        runServers(makeCatalog, game, catalogFile(), folder_ / "server.db", tally_->served,
+                   tally_->unansweredLines, report[1], lifeline[0]);
     }
     close(report[1]);
     close(lifeline[0]);
@@ -125,7 +178,7 @@ ServerSide::ServerSide(const CatalogMaker& makeCatalog, Game game) {
     if (!answer.starts_with("ok ")) {
         close(lifeline_);
         waitpid(process_, nullptr, 0);
-        munmap(served_, sizeof(std::atomic<int>));
+        munmap(tally_, sizeof(Tally));
         throw std::runtime_error(answer.empty() ? "the servers' process ended before it served"
                                                 : "the servers cannot start: " + answer.substr(6));
     }
@@ -135,12 +188,12 @@ ServerSide::ServerSide(const CatalogMaker& makeCatalog, Game game) {
 ServerSide::~ServerSide() {
     close(lifeline_);
     waitpid(process_, nullptr, 0);
-    munmap(served_, sizeof(std::atomic<int>));
+    munmap(tally_, sizeof(Tally));
 }
 
 bool ServerSide::awaitPictures(int count, std::chrono::milliseconds limit) const {
     const auto end = std::chrono::steady_clock::now() + limit;
-    while (*served_ < count) {
+    while (tally_->served < count) {
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -16,16 +16,21 @@
 /// Pictures served over HTTP, each under a URL and a file name of its own.
 class PictureShelf {
 public:
-    explicit PictureShelf(std::string origin) : origin_(std::move(origin)) {}
+    PictureShelf(std::string origin, std::string silentOrigin)
+        : origin_(std::move(origin)), silentOrigin_(std::move(silentOrigin)) {}
 
     /// Returns the new URL.
     std::string put(std::shared_ptr<const PictureFile> file);
+    /// A new URL on a host that takes every request and never answers.
+    std::string putUnanswered();
     /// By the number in its URL, or null.
     const PictureFile* find(std::size_t number) const;
 
 private:
     std::string origin_;
+    std::string silentOrigin_;
     std::vector<std::shared_ptr<const PictureFile>> files_;
+    int unanswered_ = 0;
 };
 
 /// What the game plays against: a game server holding a catalog, and a server of the catalog's pictures.
@@ -45,13 +50,21 @@ public:
     const std::string& gameUrl() const { return gameUrl_; }
     std::filesystem::path catalogFile() const { return folder_ / "catalog.json"; }
     /// How many pictures have gone out whole.
-    int picturesServed() const { return *served_; }
+    int picturesServed() const { return tally_->served; }
+    /// How many lines to the host that never answers the game still holds open.
+    int unansweredLines() const { return tally_->unansweredLines; }
     /// Returns whether that many had gone out in time.
     bool awaitPictures(int count, std::chrono::milliseconds limit) const;
 
 private:
+    /// Kept by the servers' process, in memory that it shares with this one.
+    struct Tally {
+        std::atomic<int> served = 0;
+        std::atomic<int> unansweredLines = 0;
+    };
+
     ScratchFolder folder_;
-    std::atomic<int>* served_;
+    Tally* tally_;
     pid_t process_ = -1;
     /// Its closing tells the process to end.
     int lifeline_ = -1;

@@ -19,6 +19,7 @@
 #include "bench/Samples.h"
 #include "bench/ServerSide.h"
 #include "engine/io/Files.h"
+#include "framework/PictureDownload.h"
 #include "framework/Sounds.h"
 #include "scenes/MainScene.h"
 #include "tests/support/Playbook.h"
@@ -44,6 +45,9 @@ constexpr int kLongList = 10'000;
 constexpr int kIconsInSight = 12;
 constexpr Seconds kFetchLimit = 60s;
 constexpr Seconds kQuitLimit = 60s;
+constexpr int kUnansweredOffers = 2'000;
+/// How long the game goes on after the last flick before its lines are counted.
+constexpr Seconds kAfterFlicking = 2s;
 
 void print(const std::string& name, double value) {
     fmt::print("{} {:.2f}\n", name, value);
@@ -327,6 +331,30 @@ bool measureCatalogMemory() {
     return allMeasured;
 }
 
+/// The sample with that many offers, whose icons are on a host that never answers.
+ServerSide::CatalogMaker unansweredIcons() {
+    return [](PictureShelf& shelf) {
+        Json::Value catalog = sampleCatalog();
+        lengthen(catalog, static_cast<int>(catalog["apps"].size()), kUnansweredOffers);
+        shelvePictures(catalog, shelf, samplePictures());
+        for (Json::Value& offer : catalog["offers"]) offer["IconUrl"] = shelf.putUnanswered();
+        return catalog;
+    };
+}
+
+/// Flicks through the offers to the last, and counts the lines to the host of their icons that the game still
+/// holds open a while later, as the host sees them.
+void measureAbandonedTransfers() {
+    const ServerSide servers(unansweredIcons(), ServerSide::Game::Served);
+    Driver game({.server = servers.gameUrl()});
+    game.drawEvery = 1;
+    game.awaitsReplies = false;
+    walkTheLists(game);
+    for (const auto end = Clock::now() + kAfterFlicking; Clock::now() < end;) game.step();
+    print("abandoned_transfers.icons_in_sight", static_cast<double>(game.all<PictureDownload>().size()));
+    print("abandoned_transfers", servers.unansweredLines());
+}
+
 /// Prints the longest frames of the walk, and returns the longest of all.
 double listWalkMs(const std::string& name, const ServerSide::CatalogMaker& catalog) {
     const ServerSide servers(catalog, ServerSide::Game::Served);
@@ -439,6 +467,7 @@ int main() try {
     allMeasured &= measureCatalogMemory();
     allMeasured &= measureListFrames();
     allMeasured &= measureQuit();
+    allMeasured &= apart("the abandoned transfers", measureAbandonedTransfers);
     return allMeasured ? 0 : 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "morvane-bench: {}\n", error.what());
