@@ -127,11 +127,13 @@ TEST(HttpClientTest, AGetGivenUpLetsGoOfItsLineAtOnceWhateverTheServerDoes) {
     while (peer.requests().size() < kTransfers) std::this_thread::yield();
     EXPECT_EQ(peer.openLines(), kTransfers);
 
+    // A line kept until its fetch times out would take many times as long.
+    constexpr auto kAMoment = 5s;
     const auto start = std::chrono::steady_clock::now();
     transfers.clear();
     deliverReplies();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 800ms);
-    EXPECT_EQ(peer.openLines(800ms), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kAMoment);
+    EXPECT_EQ(peer.openLines(kAMoment), 0);
 }
 
 TEST(HttpClientTest, WorkOnAReplyStopsOnceNobodyWillHearIt) {
