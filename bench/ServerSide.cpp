@@ -4,12 +4,9 @@
 #include <fmt/core.h>
 #include <httplib.h>
 #include <json/writer.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,10 +14,13 @@
 #include <thread>
 
 #include "server/GameServer.h"
+#include "tests/support/ScriptedPeer.h"
 
 namespace {
 
 constexpr auto kLoopback = "127.0.0.1";
+/// How often the lines still open to the host that never answers are counted.
+constexpr auto kCountEvery = std::chrono::milliseconds(20);
 
 /// Counts a picture once its last byte has been handed to the line.
 void servePictures(httplib::Server& pictures, const PictureShelf& shelf, std::atomic<int>& served) {
@@ -57,50 +57,6 @@ std::string readLine(int from) {
     return line;
 }
 
-/// Takes every line and every request, answers none, and keeps count of the lines that the other end has
-/// not closed yet.
-class SilentHost {
-public:
-    SilentHost() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        socklen_t size = sizeof address;
-        if (listener_ < 0 || bind(listener_, generic, size) || listen(listener_, SOMAXCONN) ||
-            getsockname(listener_, generic, &size))
-            throw std::runtime_error("cannot listen on loopback");
-        origin_ = fmt::format("http://{}:{}/", kLoopback, ntohs(address.sin_port));
-    }
-
-    const std::string& origin() const { return origin_; }
-
-    /// Runs until the process ends.
-    [[noreturn]] void serve(std::atomic<int>& openLines) {
-        std::vector<pollfd> watched{{.fd = listener_, .events = POLLIN}};
-        for (;;) {
-            if (poll(watched.data(), watched.size(), -1) < 0) continue;
-            std::vector<pollfd> next{watched.front()};
-            if (watched.front().revents & POLLIN) {
-                const int line = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-                if (line >= 0) next.push_back({.fd = line, .events = POLLIN});
-            }
-            for (auto line = watched.begin() + 1; line != watched.end(); ++line) {
-                char request[4096];
-                if (line->revents && recv(line->fd, request, sizeof request, 0) <= 0) {
-                    close(line->fd);
-                    continue;
-                }
-                next.push_back(*line);
-            }
-            watched = std::move(next);
-            openLines = static_cast<int>(watched.size()) - 1;
-        }
-    }
-
-private:
-    const int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    std::string origin_;
-};
-
 /// The body of the server's process. It tells the one that made it "ok" and the game server's address, or
 /// "error" and why, and ends once the lifeline breaks.
 [[noreturn]] void runServers(const ServerSide::CatalogMaker& makeCatalog, ServerSide::Game game,
@@ -111,8 +67,8 @@ private:
         httplib::Server pictures;
         const int port = pictures.bind_to_any_port(kLoopback);
         if (port < 0) throw std::runtime_error("cannot listen on loopback");
-        SilentHost silent;
-        PictureShelf shelf(fmt::format("http://{}:{}/", kLoopback, port), silent.origin());
+        ScriptedPeer silent(ScriptedPeer::kSilence);
+        PictureShelf shelf(fmt::format("http://{}:{}/", kLoopback, port), silent.url());
         servePictures(pictures, shelf, served);
         std::thread listening([&] { pictures.listen_after_bind(); });
         listening.detach();
@@ -125,7 +81,12 @@ private:
             gameServer = std::make_unique<server::GameServer>(
                 server::Options{.database = database, .catalog = catalogFile});
         }
-        std::thread([&] { silent.serve(unansweredLines); }).detach();
+        const std::jthread counting([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                unansweredLines = silent.openLines();
+                std::this_thread::sleep_for(kCountEvery);
+            }
+        });
         writeLine(report, "ok " + (gameServer ? gameServer->url() : ""));
         close(report);
         readLine(lifeline);
