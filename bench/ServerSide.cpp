@@ -7,9 +7,11 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <thread>
 
@@ -57,19 +59,45 @@ std::string readLine(int from) {
     return line;
 }
 
+/// As many as the machine lets this process have, so that the servers take every line that the game opens
+/// even where the usual limit is below what the game holds.
+void openFilesAtMost() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files)) throw std::runtime_error("cannot read the limit of open files");
+    files.rlim_cur = files.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &files)) throw std::runtime_error("cannot raise the limit of open files");
+}
+
+/// Counts the lines to the host that never answers until told to stop; a host that has failed to take a line
+/// would count short, so its failure is told instead.
+void countUnanswered(ScriptedPeer& silent, ServerSide::Tally& tally, const std::stop_token& stop) {
+    try {
+        while (!stop.stop_requested()) {
+            tally.unansweredLines = silent.openLines();
+            std::this_thread::sleep_for(kCountEvery);
+        }
+    } catch (const std::exception& error) {
+        const std::string_view why = error.what();
+        const auto length = std::min(why.size(), sizeof tally.failure - 1);
+        std::copy_n(why.data(), length, tally.failure);
+        tally.failure[length] = '\0';
+        tally.failed = true;
+    }
+}
+
 /// The body of the server's process. It tells the one that made it "ok" and the game server's address, or
 /// "error" and why, and ends once the lifeline breaks.
 [[noreturn]] void runServers(const ServerSide::CatalogMaker& makeCatalog, ServerSide::Game game,
                              const std::filesystem::path& catalogFile, const std::filesystem::path& database,
-                             std::atomic<int>& served, std::atomic<int>& unansweredLines, int report,
-                             int lifeline) {
+                             ServerSide::Tally& tally, int report, int lifeline) {
     try {
+        openFilesAtMost();
         httplib::Server pictures;
         const int port = pictures.bind_to_any_port(kLoopback);
         if (port < 0) throw std::runtime_error("cannot listen on loopback");
         ScriptedPeer silent(ScriptedPeer::kSilence);
         PictureShelf shelf(fmt::format("http://{}:{}/", kLoopback, port), silent.url());
-        servePictures(pictures, shelf, served);
+        servePictures(pictures, shelf, tally.served);
         std::thread listening([&] { pictures.listen_after_bind(); });
         listening.detach();
 
@@ -81,12 +109,8 @@ std::string readLine(int from) {
             gameServer = std::make_unique<server::GameServer>(
                 server::Options{.database = database, .catalog = catalogFile});
         }
-        const std::jthread counting([&](const std::stop_token& stop) {
-            while (!stop.stop_requested()) {
-                unansweredLines = silent.openLines();
-                std::this_thread::sleep_for(kCountEvery);
-            }
-        });
+        const std::jthread counting(
+            [&](const std::stop_token& stop) { countUnanswered(silent, tally, stop); });
         writeLine(report, "ok " + (gameServer ? gameServer->url() : ""));
         close(report);
         readLine(lifeline);
@@ -128,8 +152,7 @@ ServerSide::ServerSide(const CatalogMaker& makeCatalog, Game game) {
         if (getppid() != parent) _exit(0);
         close(report[0]);
         close(lifeline[1]);
-        runServers(makeCatalog, game, catalogFile(), folder_ / "server.db", tally_->served,
-                   tally_->unansweredLines, report[1], lifeline[0]);
+        runServers(makeCatalog, game, catalogFile(), folder_ / "server.db", *tally_, report[1], lifeline[0]);
     }
     close(report[1]);
     close(lifeline[0]);
@@ -150,6 +173,12 @@ ServerSide::~ServerSide() {
     close(lifeline_);
     waitpid(process_, nullptr, 0);
     munmap(tally_, sizeof(Tally));
+}
+
+int ServerSide::unansweredLines() const {
+    if (tally_->failed)
+        throw std::runtime_error(std::string("the host that never answers: ") + tally_->failure);
+    return tally_->unansweredLines;
 }
 
 bool ServerSide::awaitPictures(int count, std::chrono::milliseconds limit) const {

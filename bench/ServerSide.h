@@ -51,18 +51,22 @@ public:
     std::filesystem::path catalogFile() const { return folder_ / "catalog.json"; }
     /// How many pictures have gone out whole.
     int picturesServed() const { return tally_->served; }
-    /// How many lines to the host that never answers the game still holds open.
-    int unansweredLines() const { return tally_->unansweredLines; }
+    /// How many lines to the host that never answers the game still holds open. Throws if that host has
+    /// failed to take one.
+    int unansweredLines() const;
     /// Returns whether that many had gone out in time.
     bool awaitPictures(int count, std::chrono::milliseconds limit) const;
 
-private:
     /// Kept by the servers' process, in memory that it shares with this one.
     struct Tally {
         std::atomic<int> served = 0;
         std::atomic<int> unansweredLines = 0;
+        /// Set once `failure` tells why the count stopped.
+        std::atomic<bool> failed = false;
+        char failure[256] = {};
     };
 
+private:
     ScratchFolder folder_;
     Tally* tally_;
     pid_t process_ = -1;

@@ -5,8 +5,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -63,6 +65,10 @@ public:
 
     ~ScriptedPeer() {
         release();
+        {
+            const std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
         shutdown(socket_, SHUT_RDWR);
         thread_.join();
         close(socket_);
@@ -89,8 +95,10 @@ public:
         released_.notify_all();
     }
 
+    /// Throws, as openLines() does, once a line could not be accepted: what it tells would be short of it.
     std::vector<Request> requests() {
         const std::lock_guard lock(mutex_);
+        throwIfFailed();
         return requests_;
     }
 
@@ -98,6 +106,7 @@ public:
     int openLines(std::chrono::milliseconds grace = {}) {
         const auto end = std::chrono::steady_clock::now() + grace;
         const std::lock_guard lock(mutex_);
+        throwIfFailed();
         int open = 0;
         for (const int line : lines_) {
             const auto left =
@@ -111,6 +120,13 @@ public:
 private:
     static Answerer always(std::string bytes) {
         return [bytes = std::move(bytes)](const Request&) { return bytes; };
+    }
+
+    /// Errors that concern the line being accepted, not the listening socket, so that the next may be taken.
+    static bool passing(int error) { return error == EINTR || error == ECONNABORTED || error == EPROTO; }
+
+    void throwIfFailed() const {
+        if (!failure_.empty()) throw std::runtime_error(failure_);
     }
 
     static std::string receive(int line, size_t count) {
@@ -134,15 +150,30 @@ private:
     /// Each line on a thread of its own, so that a held answer keeps no other request from arriving.
     void serve() {
         std::vector<std::thread> answering;
-        for (int line; (line = accept(socket_, nullptr, nullptr)) >= 0;)
-            answering.emplace_back([this, line] { answer(line); });
+        for (;;) {
+            const int line = accept(socket_, nullptr, nullptr);
+            if (line >= 0) {
+                answering.emplace_back([this, line] { answer(line); });
+                continue;
+            }
+            const int error = errno;
+            if (passing(error)) continue;
+            const std::lock_guard lock(mutex_);
+            if (!closing_) failure_ = std::string("the peer cannot accept a line: ") + std::strerror(error);
+            break;
+        }
         {
             const std::lock_guard lock(mutex_);
             for (const int line : lines_) shutdown(line, SHUT_RDWR);
             ending_ = true;
         }
         for (auto& thread : answering) thread.join();
-        for (const int line : lines_) close(line);
+    }
+
+    /// Reads and drops whatever else comes until the other end hangs up, or until the peer ends.
+    static void awaitHangUp(int line) {
+        for (char ignored[256]; recv(line, ignored, sizeof ignored, 0) > 0;) {
+        }
     }
 
     void answer(int line) {
@@ -164,14 +195,18 @@ private:
             // A reset rather than an orderly close, as from a peer that has gone.
             const linger abrupt{.l_onoff = 1, .l_linger = 0};
             setsockopt(line, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
-            const std::lock_guard lock(mutex_);
-            std::erase(lines_, line);
-            close(line);
-            return;
+        } else {
+            if (answer != kSilence) {
+                send(line, answer.data(), answer.size(), MSG_NOSIGNAL);
+                shutdown(line, SHUT_WR);
+            }
+            // Silent or not, the line goes as soon as the other end lets go of it, so that lines the other
+            // end no longer holds take none of the files that this process may open.
+            awaitHangUp(line);
         }
-        if (answer == kSilence) return;
-        send(line, answer.data(), answer.size(), MSG_NOSIGNAL);
-        shutdown(line, SHUT_WR);
+        const std::lock_guard lock(mutex_);
+        std::erase(lines_, line);
+        close(line);
     }
 
     const int socket_ = socket(AF_INET, SOCK_STREAM, 0);
@@ -183,5 +218,7 @@ private:
     std::vector<Request> requests_;
     std::vector<int> lines_;
     bool ending_ = false;
+    bool closing_ = false;
+    std::string failure_;
     std::thread thread_;
 };
