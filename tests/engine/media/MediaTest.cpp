@@ -157,6 +157,7 @@ TEST_F(MediaTest, TextWrapsAtSpacesThenAnywhereAndSurvivesBadBytes) {
 // at half, or a 7 at double; the rooms are a grid column's and an offer row's.
 TEST_F(MediaTest, AFittedTextShrinksByAFifthAtMostAndIsThenCutBetweenLetters) {
     constexpr float kShownSize = 14;
+    constexpr float kReadable = 0.8f;
     const std::vector<std::vector<std::string>> scripts{
         {"탈", "옥", "왕", " ", "김", "씨", "의", " ", "대", "모", "험"},
         {"P", "r", "i", "s", "o", "n", " ", "B", "r", "e", "a", "k", " ", "W", "i", "l", "d"},
@@ -182,7 +183,7 @@ TEST_F(MediaTest, AFittedTextShrinksByAFifthAtMostAndIsThenCutBetweenLetters) {
 
                     const float shownSize = size * label->scale().y;
                     EXPECT_LE(label->width() * label->scale().x, room + 0.01f) << context;
-                    EXPECT_GE(shownSize, kShownSize * Label::kLeastShrink - 0.01f) << context;
+                    EXPECT_GE(shownSize, kShownSize * kReadable - 0.01f) << context;
                     if (fitted) {
                         EXPECT_EQ(label->text(), name) << context;
                         EXPECT_EQ(shownSize, kShownSize) << context;
@@ -190,7 +191,7 @@ TEST_F(MediaTest, AFittedTextShrinksByAFifthAtMostAndIsThenCutBetweenLetters) {
                     if (label->text() == name) continue;
 
                     ASSERT_TRUE(label->text().ends_with("…")) << context;
-                    EXPECT_FLOAT_EQ(shownSize, kShownSize * Label::kLeastShrink) << context;
+                    EXPECT_FLOAT_EQ(shownSize, kShownSize * kReadable) << context;
                     // The cut falls between letters, and one letter more would not have fitted.
                     const std::string kept =
                         label->text().substr(0, label->text().size() - std::string_view("…").size());
@@ -212,7 +213,7 @@ TEST_F(MediaTest, AFittedTextKeepsToOneLine) {
     const Ref<Label> label = Label::create("짧은 첫 줄\n둘째 줄", {.size = 14});
     label->fitToWidth(106);
     EXPECT_EQ(label->text(), "짧은 첫 줄…");
-    EXPECT_FLOAT_EQ(label->scale().y, Label::kLeastShrink);
+    EXPECT_FLOAT_EQ(label->scale().y, 0.8f);
 }
 
 TEST(Utf8Test, RoundTripsAndRefusesWhatIsMalformed) {
