@@ -18,8 +18,8 @@ public:
     void setStyle(const TextStyle& style);
     void setColor(Color color);
     void setFontSize(float size);
-    /// Keeps the label within `width` as it is shown, scaled: a wider text shrinks, to kLeastShrink of its
-    /// size at most, and what still does not fit is cut, with "…" at its end, on one line.
+    /// Keeps the label within `width` of its parent, as scaled: a wider text shrinks, to kLeastShrink of its
+    /// size at most; one still too wide, or of several lines, is cut at that size, with "…" at its end.
     void fitToWidth(float width);
 
     /// How far a fitted text may shrink and still be read.

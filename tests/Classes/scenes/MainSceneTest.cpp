@@ -344,7 +344,7 @@ TEST_F(MainSceneTest, LongNamesInTheGridKeepClearOfEachOther) {
 
 // On a small phone and a tall one, whatever their length.
 TEST_F(MainSceneTest, EveryNameInTheGridCanBeReadAndStaysUnderItsIcon) {
-    /// A name's room, centred under its icon, keeps it clear of the next column's.
+    // A name's room, centred under its icon, keeps it clear of the next column's.
     constexpr float kNameRoom = 106;
     const std::vector<std::string> names = namesOfManyLengths();
     for (const Size frame : {kFrames[0], kFrames[2]}) {
@@ -372,10 +372,10 @@ TEST_F(MainSceneTest, EveryNameInTheGridCanBeReadAndStaysUnderItsIcon) {
                 }
             }
         };
-        const Rect grid =
-            game.all<AppGrid>().at(0)->toScene().bounds({{}, game.all<AppGrid>().at(0)->size()});
+        const AppGrid& grid = *game.all<AppGrid>().at(0);
+        const Rect box = grid.toScene().bounds({{}, grid.size()});
         game.flickUntil(
-            {240, grid.minY() + 20}, {240, grid.maxY() - 20}, [&] { return checked.size() == names.size(); },
+            {240, box.minY() + 20}, {240, box.maxY() - 20}, [&] { return checked.size() == names.size(); },
             50);
         game.afterFrame = nullptr;
         EXPECT_EQ(checked.size(), names.size());

@@ -546,7 +546,7 @@ TEST_F(StoreTest, TheIconOfARowThatScrollsAwayIsNeitherShownNorSaved) {
 
 // On a small phone and a tall one, whatever their length.
 TEST_F(StoreTest, EveryOffersTextsCanBeReadAndStayBetweenItsIconAndItsButton) {
-    /// The texts keep this far from the icon and from the button.
+    // The texts keep this far from the icon and from the button.
     constexpr float kGap = 7;
     const std::vector<std::string> names = namesOfManyLengths();
     const auto named = [&](const Label& label) {
