@@ -21,7 +21,7 @@ void StoreOverlay::btnCloseCallBack() {
 Label* StoreOverlay::addFitted(Node& parent, const std::string& text, const TextStyle& style, Vec2 left,
                                float right) {
     Label* label = parent.add(Label::create(text, style), {.at = left, .anchor = anchor::kLeft});
-    label->shrinkToWidth(right - left.x);
+    label->fitToWidth(right - left.x);
     return label;
 }
 

@@ -19,7 +19,7 @@ protected:
 
     explicit StoreOverlay(int dimming) : ColorLayer(engine::kBlack.withAlpha(dimming)) {}
 
-    /// Adds a line that the server had a say in, shrunk if it would run past `right`.
+    /// Adds a line that the server had a say in, fitted to end before `right`.
     static engine::Label* addFitted(engine::Node& parent, const std::string& text,
                                     const engine::TextStyle& style, engine::Vec2 left, float right);
 

@@ -1,11 +1,15 @@
 #include "engine/scene/Label.h"
 
+#include <numeric>
+
+#include "engine/core/Utf8.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
 namespace {
 /// A label that pulses within this factor stretches its rendering instead of making a new one.
 constexpr float kStretchLimit = 1.2f;
+constexpr std::string_view kCutMark = "…";
 }  // namespace
 
 Label::Label(std::string text, TextStyle style) : text_(std::move(text)), style_(std::move(style)) {
@@ -33,8 +37,34 @@ void Label::setFontSize(float size) {
     if (std::exchange(style_.size, size) != size) layOut();
 }
 
-void Label::shrinkToWidth(float width) {
-    if (this->width() > width) setScale(width / this->width());
+void Label::fitToWidth(float width) {
+    // The width is the parent's, and the label may be scaled already: a sharpened label is drawn at half.
+    const float room = width / std::abs(scale().x);
+    const bool cut = layout_.lines.size() > 1 || this->width() * kLeastShrink > room;
+    if (!cut && this->width() <= room) return;
+    setScale(scale() * (cut ? kLeastShrink : room / this->width()));
+    if (cut) setText(cutToWidth(room / kLeastShrink));
+}
+
+std::string Label::cutToWidth(float width) const {
+    const std::u32string text = utf8::decode(std::string_view(text_).substr(0, text_.find('\n')));
+    Typesetter& typesetter = Director::instance().typesetter();
+    const auto cut = [&](std::size_t length) {
+        while (length > 0 && length < text.size() && !utf8::mayCutBetween(text[length - 1], text[length]))
+            --length;
+        while (length > 0 && text[length - 1] == U' ') --length;
+        return utf8::encode(std::u32string_view(text).substr(0, length)).append(kCutMark);
+    };
+    const auto fits = [&](std::size_t length) {
+        return typesetter.layOut(cut(length), style_).size.width <= width;
+    };
+    // The most characters that fit, found by halves: each more only widens the text.
+    std::size_t fitting = 0;
+    for (std::size_t over = text.size() + 1; over - fitting > 1;) {
+        const std::size_t middle = std::midpoint(fitting, over);
+        (fits(middle) ? fitting : over) = middle;
+    }
+    return cut(fitting);
 }
 
 void Label::layOut() {

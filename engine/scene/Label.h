@@ -18,14 +18,20 @@ public:
     void setStyle(const TextStyle& style);
     void setColor(Color color);
     void setFontSize(float size);
-    /// Scales the label down, if need be, so that it is no wider than `width`.
-    void shrinkToWidth(float width);
+    /// Keeps the label within `width` of its parent, as scaled: a wider text shrinks, to kLeastShrink of its
+    /// size at most; one still too wide, or of several lines, is cut at that size, with "…" at its end.
+    void fitToWidth(float width);
+
+    /// How far a fitted text may shrink and still be read.
+    static constexpr float kLeastShrink = 0.8f;
 
 protected:
     void draw(Canvas& canvas, const Transform& transform) override;
 
 private:
     void layOut();
+    /// The longest start of the text's first line that fits `width` with "…" after it.
+    std::string cutToWidth(float width) const;
 
     std::string text_;
     TextStyle style_;

@@ -22,7 +22,7 @@ constexpr float kBelowLastRow = 55;
 constexpr Size kWaitingIcon{72, 72};
 constexpr Size kIcon{58, 58};
 constexpr Vec2 kNameOffset{0, -31};
-/// A longer name is shrunk, so that it keeps clear of its neighbours in the row.
+/// A longer name is fitted to this, so that it keeps clear of its neighbours in the row.
 constexpr float kNameWidth = kColumnPitch - 8;
 const TextStyle kName{.size = 14, .color = kBlack, .align = Align::Centre};
 
@@ -77,7 +77,7 @@ void AppGrid::fillCell(Node& cell, int row) {
         icon->delegate = this;
         icon->setEnabled(isEnabled());
         cell.add(Label::create(item.AppName, kName), {.at = place + kNameOffset, .anchor = anchor::kTop})
-            ->shrinkToWidth(kNameWidth);
+            ->fitToWidth(kNameWidth);
     }
 }
 

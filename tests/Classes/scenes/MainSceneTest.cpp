@@ -6,7 +6,9 @@
 #include "scenes/ForbiddenWords.h"
 #include "scenes/RankingScene.h"
 #include "scenes/StoreScene.h"
+#include "scenes/lobby/AppGrid.h"
 #include "tests/Classes/scenes/LaunchFixture.h"
+#include "tests/support/FittedNames.h"
 #include "tests/support/LongCatalog.h"
 
 using namespace engine;
@@ -338,6 +340,46 @@ TEST_F(MainSceneTest, LongNamesInTheGridKeepClearOfEachOther) {
     };
     for (std::size_t left = 0; left + 1 < names.size(); ++left)
         EXPECT_FALSE(boxOf(names[left]).intersects(boxOf(names[left + 1]))) << names[left];
+}
+
+// On a small phone and a tall one, whatever their length.
+TEST_F(MainSceneTest, EveryNameInTheGridCanBeReadAndStaysUnderItsIcon) {
+    // A name's room, centred under its icon, keeps it clear of the next column's.
+    constexpr float kNameRoom = 106;
+    const std::vector<std::string> names = namesOfManyLengths();
+    for (const Size frame : {kFrames[0], kFrames[2]}) {
+        SCOPED_TRACE(frame.height);
+        ScratchFolder folder;
+        writeLongCatalog(folder / "catalog.json", static_cast<int>(names.size()), 0,
+                         [](const std::string&) { return MORVANE_FIXTURES "/catalog/icon_key.png"; },
+                         {.app = [&](int app) { return names.at(app); }});
+        openLobby({.frame = frame, .catalog = folder / "catalog.json"}, [] {
+            StartInfo::NoticeText.clear();
+            StartInfo::IsShow = false;
+        });
+
+        std::set<int> checked;
+        game.afterFrame = [&] {
+            for (const VQButtonImageDown* shown : game.all<VQButtonImageDown>()) {
+                if (checked.contains(shown->tag())) continue;
+                const float column = Driver::middleOf(*shown).x;
+                for (const auto& sibling : shown->parent()->children()) {
+                    const auto* name = dynamic_cast<const Label*>(sibling.get());
+                    if (!name || std::abs(Driver::middleOf(*name).x - column) > 0.5f) continue;
+                    expectFitted(*name, names.at(shown->tag()), column - kNameRoom / 2,
+                                 column + kNameRoom / 2, 14);
+                    checked.insert(shown->tag());
+                }
+            }
+        };
+        const AppGrid& grid = *game.all<AppGrid>().at(0);
+        const Rect box = grid.toScene().bounds({{}, grid.size()});
+        game.flickUntil(
+            {240, box.minY() + 20}, {240, box.maxY() - 20}, [&] { return checked.size() == names.size(); },
+            50);
+        game.afterFrame = nullptr;
+        EXPECT_EQ(checked.size(), names.size());
+    }
 }
 
 }  // namespace

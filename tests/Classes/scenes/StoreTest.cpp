@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/io/Files.h"
+#include "engine/ui/Button.h"
 #include "framework/NativeEntryPoints.h"
 #include "framework/Sounds.h"
 #include "framework/Spinner.h"
@@ -12,6 +13,7 @@
 #include "scenes/RankingScene.h"
 #include "scenes/StoreScene.h"
 #include "stages/Stage2.h"
+#include "tests/support/FittedNames.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LongCatalog.h"
 #include "tests/support/ScriptedPeer.h"
@@ -105,9 +107,10 @@ protected:
     }
     bool spins() { return !game.all<Spinner>().empty(); }
     /// Opens the store again on a catalog of that many offers.
-    void enterWithOffers(int offers, const std::function<std::string(const std::string&)>& icon) {
-        writeLongCatalog(scratch_ / "catalog.json", 0, offers, icon);
-        game.restart({.catalog = scratch_ / "catalog.json"});
+    void enterWithOffers(int offers, const std::function<std::string(const std::string&)>& icon,
+                         const CatalogNames& names = {}, Size frame = kFrames[0]) {
+        writeLongCatalog(scratch_ / "catalog.json", 0, offers, icon, names);
+        game.restart({.frame = frame, .catalog = scratch_ / "catalog.json"});
         enterWith(0);
     }
     bool flickDownTo(const std::string& title) {
@@ -539,6 +542,55 @@ TEST_F(StoreTest, TheIconOfARowThatScrollsAwayIsNeitherShownNorSaved) {
     EXPECT_TRUE(saved("offer99.png"));
     EXPECT_EQ(game.nodesInScene<VQSpriteImageDown>(), static_cast<int>(game.all<VQSpriteImageDown>().size()))
         << "no icon waits in a row out of sight";
+}
+
+// On a small phone and a tall one, whatever their length.
+TEST_F(StoreTest, EveryOffersTextsCanBeReadAndStayBetweenItsIconAndItsButton) {
+    // The texts keep this far from the icon and from the button.
+    constexpr float kGap = 7;
+    const std::vector<std::string> names = namesOfManyLengths();
+    const auto named = [&](const Label& label) {
+        const char32_t start = utf8::decode(label.text()).at(0);
+        return *std::ranges::find(names, start,
+                                  [](const std::string& name) { return utf8::decode(name).at(0); });
+    };
+    for (const Size frame : {kFrames[0], kFrames[2]}) {
+        SCOPED_TRACE(frame.height);
+        enterWithOffers(
+            static_cast<int>(names.size()),
+            [](const std::string&) { return MORVANE_FIXTURES "/catalog/icon_crate.png"; },
+            {.offerTitle = [&](int offer) { return names.at(offer); },
+             .offerContent = [&](int offer) { return names.at(names.size() - 1 - offer); }},
+            frame);
+        openOfferwall();
+
+        std::set<std::string> checked;
+        game.afterFrame = [&] {
+            for (const VQSpriteImageDown* icon : game.all<VQSpriteImageDown>()) {
+                const Node& row = *icon->parent();
+                const Button* button = nullptr;
+                std::vector<const Label*> texts;
+                for (const auto& child : row.children()) {
+                    if (const auto* found = dynamic_cast<const Button*>(child.get())) button = found;
+                    if (const auto* text = dynamic_cast<const Label*>(child.get())) texts.push_back(text);
+                }
+                ASSERT_TRUE(button);
+                ASSERT_EQ(texts.size(), 2u);
+                const float left = icon->toScene().bounds({{}, icon->size()}).maxX() + kGap;
+                const float right = button->toScene().bounds({{}, button->size()}).minX() - kGap;
+                for (const Label* text : texts) {
+                    const bool isTitle = text->style().size == 17;
+                    const std::string given = named(*text) + (isTitle ? " (설치형)" : "");
+                    if (!checked.insert(given).second) continue;
+                    expectFitted(*text, given, left, right, text->style().size);
+                }
+            }
+        };
+        game.flickUntil(
+            {240, 150}, {240, 680}, [&] { return checked.size() == 2 * names.size(); }, 50);
+        game.afterFrame = nullptr;
+        EXPECT_EQ(checked.size(), 2 * names.size());
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Utf8.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/BareEngine.h"
 #include "tests/support/Resident.h"
@@ -151,11 +153,86 @@ TEST_F(MediaTest, TextWrapsAtSpacesThenAnywhereAndSurvivesBadBytes) {
     EXPECT_THAT(wrapped("a\xFF😀"), ElementsAre("a□□"));
 }
 
+// Names from a server come in any length. A label shown at 14 may be a 14 at full scale, a sharpened 28
+// at half, or a 7 at double; the rooms are a grid column's and an offer row's.
+TEST_F(MediaTest, AFittedTextShrinksByAFifthAtMostAndIsThenCutBetweenLetters) {
+    constexpr float kShownSize = 14;
+    constexpr float kReadable = 0.8f;
+    const std::vector<std::vector<std::string>> scripts{
+        {"탈", "옥", "왕", " ", "김", "씨", "의", " ", "대", "모", "험"},
+        {"P", "r", "i", "s", "o", "n", " ", "B", "r", "e", "a", "k", " ", "W", "i", "l", "d"},
+        {"무", "인", "도", " ", "F", "i", "s", "h", "i", "n", "g", " ", "2"},
+        // 한 and 글, each spelt in three jamo.
+        {"\u1112\u1161\u11AB", "\u1100\u1173\u11AF"}};
+    const struct {
+        float size, scale;
+    } forms[] = {{kShownSize, 1}, {kShownSize * 2, 0.5f}, {kShownSize / 2, 2}};
+    Typesetter& typesetter = director.typesetter();
+
+    for (const auto& letters : scripts) {
+        for (std::size_t length = 1; length <= 60; ++length) {
+            std::string name;
+            for (std::size_t letter = 0; letter < length; ++letter) name += letters[letter % letters.size()];
+            for (const float room : {106.f, 252.f}) {
+                for (const auto [size, scale] : forms) {
+                    const Ref<Label> label = Label::create(name, {.size = size});
+                    label->setScale(scale);
+                    const bool fitted = label->width() * scale <= room;
+                    label->fitToWidth(room);
+                    const std::string context = fmt::format("{} in {} at {}", name, room, size);
+
+                    const float shownSize = size * label->scale().y;
+                    EXPECT_LE(label->width() * label->scale().x, room + 0.01f) << context;
+                    EXPECT_GE(shownSize, kShownSize * kReadable - 0.01f) << context;
+                    if (fitted) {
+                        EXPECT_EQ(label->text(), name) << context;
+                        EXPECT_EQ(shownSize, kShownSize) << context;
+                    }
+                    if (label->text() == name) continue;
+
+                    ASSERT_TRUE(label->text().ends_with("…")) << context;
+                    EXPECT_FLOAT_EQ(shownSize, kShownSize * kReadable) << context;
+                    // The cut falls between letters, and one letter more would not have fitted.
+                    const std::string kept =
+                        label->text().substr(0, label->text().size() - std::string_view("…").size());
+                    std::string start;
+                    std::size_t next = 0;
+                    while (start.size() < kept.size()) start += letters[next++ % letters.size()];
+                    ASSERT_EQ(start, kept) << context;
+                    while (letters[next % letters.size()] == " ") start += letters[next++ % letters.size()];
+                    start += letters[next % letters.size()] + "…";
+                    EXPECT_GT(typesetter.layOut(start, label->style()).size.width * label->scale().x, room)
+                        << context;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(MediaTest, AFittedTextKeepsToOneLine) {
+    const Ref<Label> label = Label::create("짧은 첫 줄\n둘째 줄", {.size = 14});
+    label->fitToWidth(106);
+    EXPECT_EQ(label->text(), "짧은 첫 줄…");
+    EXPECT_FLOAT_EQ(label->scale().y, 0.8f);
+}
+
 TEST(Utf8Test, RoundTripsAndRefusesWhatIsMalformed) {
     EXPECT_EQ(utf8::encode(utf8::decode("aé한😀")), "aé한😀");
     for (const std::string bad : {"\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xEA\xB0", "\x80"}) {
         EXPECT_EQ(utf8::decode(bad), std::u32string(bad.size(), utf8::kReplacement));
     }
+}
+
+TEST(Utf8Test, ACutNeverFallsInsideAHangulSyllable) {
+    // 한 as ᄒ ᅡ ᆫ; 가 and 각 with a closing ᆨ that joins them; ᄀ before 가 as an old double onset.
+    const struct {
+        char32_t before, after;
+        bool mayCut;
+    } cases[] = {{U'\u1112', U'\u1161', false}, {U'\u1161', U'\u11AB', false}, {U'\u11AB', U'\u1100', true},
+                 {U'가', U'\u11A8', false},     {U'각', U'\u11A8', false},     {U'\u1100', U'가', false},
+                 {U'\u1100', U'a', true},       {U'가', U'나', true},          {U'a', U'b', true}};
+    for (const auto [before, after, mayCut] : cases)
+        EXPECT_EQ(utf8::mayCutBetween(before, after), mayCut) << utf8::encode(std::u32string{before, after});
 }
 
 }  // namespace
