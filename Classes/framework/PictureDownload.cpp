@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <new>
 
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
@@ -45,7 +46,7 @@ void PictureDownload::init() {
     start();
 }
 
-void PictureDownload::start() {
+void PictureDownload::start() try {
     spinner_->setVisible(true);
     retryMenu_->setVisible(false);
     // Decoded at the size that it covers on this screen, and saved as it came, on the transfer's thread,
@@ -67,6 +68,9 @@ void PictureDownload::start() {
         HttpClient::instance().send({.url = url_, .prepare = decode}, [this, image](const auto& response) {
             onImageDownLoaded(response.succeeded ? std::move(*image) : std::nullopt);
         });
+} catch (const std::bad_alloc&) {
+    // Memory ran out before the transfer was under way: it fails as one that reached no server.
+    fail();
 }
 
 void PictureDownload::onImageDownLoaded(const std::optional<Image>& image) {
