@@ -188,6 +188,33 @@ TEST_F(PictureDownloadTest, RunningOutOfMemoryAsADownloadStartsFailsIt) {
     }
 }
 
+TEST_F(PictureDownloadTest, APictureShownOnceShowsAgainAtOnceAtTheSizeItWasShown) {
+    web.answerWith(ScriptedPeer::http(png(116, 87)));
+    auto* first = showSprite("icon.png");
+    ASSERT_EQ(web.requests().size(), 1u);
+
+    // Built again, as a row that comes back into sight, it shows its picture before any frame is drawn.
+    auto* again =
+        game.director().runningScene()->add(VQSpriteImageDown::create(web.url() + "icon.png", {72, 72}));
+    EXPECT_FALSE(game.shows(kSpinner) || game.shows(kRetry));
+    EXPECT_EQ(again->picture().texture, first->picture().texture);
+    EXPECT_EQ(again->boundingBox().size, (Size{72, 72}));
+    auto* button = VQButtonImageDown::create(web.url() + "icon.png", {72, 72}, {72, 72}, false);
+    button->delegate = this;
+    show(button);
+    game.tap(button);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(web.requests().size(), 1u);
+
+    // At another size, or at its own as the image ad is, it is fetched again.
+    show(VQSpriteImageDown::create(web.url() + "icon.png", {40, 40}));
+    EXPECT_EQ(web.requests().size(), 2u);
+    web.answerWith(ScriptedPeer::http(png(480, 800)));
+    for (int shown = 0; shown < 2; ++shown)
+        show(VQButtonImageDown::create(web.url() + "ad.png", {480, 800}, {}, true));
+    EXPECT_EQ(web.requests().size(), 4u);
+}
+
 // Quitting drops the pictures that wait for their turn, and stops those being decoded where they are.
 TEST_F(PictureDownloadTest, QuittingWaitsForNoPicture) {
     web.answerWith(ScriptedPeer::http(blackPng(4096, 4096, 4096)));
