@@ -183,7 +183,7 @@ HttpTransfer HttpClient::send(HttpRequest request, std::function<void(const Http
     });
     job->onReply = std::move(onReply);
     job->breaksOffUnheard = request.method == HttpRequest::Method::Get;
-    jobs_.reserve(jobs_.size() + 1);
+    if (jobs_.size() == jobs_.capacity()) jobs_.reserve(2 * jobs_.size() + 1);
     // From here on nothing fails for want of memory but the start of the thread, which fails the request.
     try {
         job->worker =
