@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <new>
 
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
@@ -21,12 +22,23 @@ constexpr float kSliver = 1e-3f;
 }  // namespace
 
 PictureDownload* PictureDownload::addTo(Node& widget, std::string url, Size shownSize, Receiver receiver) {
-    return widget.add(make<PictureDownload>(std::move(url), shownSize, std::move(receiver)),
-                      {.at = widget.size().centre(), .z = 10});
+    auto* download = widget.add(make<PictureDownload>(std::move(url), shownSize, std::move(receiver)),
+                                {.at = widget.size().centre(), .z = 10});
+    download->start();
+    return download;
 }
 
 PictureDownload::PictureDownload(std::string url, Size shownSize, Receiver receiver)
-    : url_(std::move(url)), shownSize_(shownSize), receiver_(std::move(receiver)) {}
+    : url_(std::move(url)), shownSize_(shownSize), receiver_(std::move(receiver)) {
+    // Held at the pixels that it covers on this screen, and kept among those lately shown by them too.
+    const float pixelsPerUnit = Director::instance().view().pixelsPerUnit();
+    const auto pixels = [&](float units) {
+        return static_cast<int>(std::ceil(units * pixelsPerUnit - kSliver));
+    };
+    fitWidth_ = pixels(shownSize_.width);
+    fitHeight_ = pixels(shownSize_.height);
+    shownKey_ = fmt::format("{}x{} {}", fitWidth_, fitHeight_, url_);
+}
 
 std::string PictureDownload::fileName(const std::string& url) {
     const std::string name = url.substr(url.rfind('/') + 1);
@@ -42,20 +54,16 @@ void PictureDownload::init() {
     retryMenu_->add(MenuItem::create("images/refresh_img.png", "images/refresh_img.png", [this] { start(); }))
         ->pressed()
         .setTint(kPressedTint);
-    start();
 }
 
-void PictureDownload::start() {
+void PictureDownload::start() try {
+    if (const auto shown = Director::instance().recentPictures().find(shownKey_)) return show(*shown);
     spinner_->setVisible(true);
     retryMenu_->setVisible(false);
-    // Decoded at the size that it covers on this screen, and saved as it came, on the transfer's thread,
-    // so that no frame waits on what a server sent.
-    const float pixelsPerUnit = Director::instance().view().pixelsPerUnit();
-    const auto pixels = [&](float units) {
-        return static_cast<int>(std::ceil(units * pixelsPerUnit - kSliver));
-    };
+    // Decoded at the size that it covers, and saved as it came, on the transfer's thread, so that no frame
+    // waits on what a server sent.
     auto image = std::make_shared<std::optional<Image>>();
-    const auto decode = [image, fitWidth = pixels(shownSize_.width), fitHeight = pixels(shownSize_.height),
+    const auto decode = [image, fitWidth = fitWidth_, fitHeight = fitHeight_,
                          path = Director::instance().writablePath() / fileName(url_)](
                             const std::string& body, const std::stop_token& stop) {
         *image = Image::decodeUntrusted(
@@ -67,16 +75,25 @@ void PictureDownload::start() {
         HttpClient::instance().send({.url = url_, .prepare = decode}, [this, image](const auto& response) {
             onImageDownLoaded(response.succeeded ? std::move(*image) : std::nullopt);
         });
+} catch (const std::bad_alloc&) {
+    // Memory ran out before the transfer was under way: it fails as one that reached no server.
+    fail();
 }
 
 void PictureDownload::onImageDownLoaded(const std::optional<Image>& image) {
     if (!image) return fail();
     // Shown from memory, not from the file: another URL that ends alike may overwrite that.
     const Picture picture = Director::instance().view().canvas().upload(*image, url_);
+    Director::instance().recentPictures().keep(shownKey_, picture);
+    show(picture);
+}
+
+void PictureDownload::show(const Picture& picture) {
     const auto fit = [](float wanted, float actual) { return wanted > 0 ? wanted / actual : 1; };
     parent()->setScale(
         {fit(shownSize_.width, picture.size().width), fit(shownSize_.height, picture.size().height)});
     spinner_->setVisible(false);
+    retryMenu_->setVisible(false);
     receiver_(picture);
 }
 

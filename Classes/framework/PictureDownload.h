@@ -6,7 +6,8 @@
 #include "engine/scene/Node.h"
 
 /// Fetches a picture and saves it among the downloads, as it came. Meanwhile it is a spinner, and after a
-/// failure a button that tries again. Once it is destroyed, no reply reaches it.
+/// failure a button that tries again. Once it is destroyed, no reply reaches it. A picture lately shown at
+/// the same size is shown again at once, from memory.
 class PictureDownload final : public engine::Node {
 public:
     using Receiver = std::function<void(engine::Picture)>;
@@ -27,10 +28,14 @@ private:
     void start();
     /// Nothing when the download failed or its picture was refused.
     void onImageDownLoaded(const std::optional<engine::Image>& image);
+    void show(const engine::Picture& picture);
     void fail();
 
     std::string url_;
     engine::Size shownSize_;
+    int fitWidth_ = 0;
+    int fitHeight_ = 0;
+    std::string shownKey_;
     Receiver receiver_;
     engine::Node* spinner_ = nullptr;
     engine::Node* retryMenu_ = nullptr;

@@ -10,8 +10,12 @@ MainQueue& MainQueue::instance() {
 }
 
 void MainQueue::post(std::function<void()> function) {
+    post(Readied(std::move(function)));
+}
+
+void MainQueue::post(Readied&& readied) noexcept {
     const std::lock_guard lock(mutex_);
-    functions_.push_back(std::move(function));
+    functions_.splice(functions_.end(), readied.functions_);
 }
 
 void MainQueue::drain() {
@@ -27,7 +31,7 @@ bool MainQueue::empty() const {
     return functions_.empty();
 }
 
-std::vector<std::function<void()>> MainQueue::take() {
+MainQueue::Functions MainQueue::take() {
     const std::lock_guard lock(mutex_);
     return std::exchange(functions_, {});
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <system_error>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -25,6 +25,8 @@ struct HttpJob {
     /// the server: the fetch ends there, and with it its line to the server.
     std::stop_source brokenOff;
     bool breaksOffUnheard = false;
+    /// What tells the main thread that the transfer has ended, made while there was memory for it.
+    std::optional<MainQueue::Readied> finish;
     std::atomic<bool> posted = false;
     std::jthread worker;  // Last, so that it has ended before the rest goes.
 };
@@ -176,14 +178,16 @@ HttpTransfer HttpClient::send(HttpRequest request, std::function<void(const Http
     transfer.job_ = job;
 
     const Route route{connectTimeout_, totalTimeout_, hostsWithoutProxy()};
-    const auto finish = [this, weak = transfer.job_] {
+    job->finish.emplace([this, weak = transfer.job_] {
         if (const auto finished = weak.lock()) deliver(finished);
-    };
+    });
     job->onReply = std::move(onReply);
     job->breaksOffUnheard = request.method == HttpRequest::Method::Get;
+    if (jobs_.size() == jobs_.capacity()) jobs_.reserve(2 * jobs_.size() + 1);
+    // From here on nothing fails for want of memory but the start of the thread, which fails the request.
     try {
-        job->worker = std::jthread(
-            [&job = *job, request = std::move(request), route, finish](std::stop_token abandoned) {
+        job->worker =
+            std::jthread([&job = *job, request = std::move(request), route](std::stop_token abandoned) {
                 const std::stop_callback stopAll(abandoned, [&job] {
                     job.unheard.request_stop();
                     job.brokenOff.request_stop();
@@ -191,12 +195,12 @@ HttpTransfer HttpClient::send(HttpRequest request, std::function<void(const Http
                 job.response = respond(request, route, job);
                 // Heard or not, it ends on the main thread, which forgets it and joins this thread. Only an
                 // abandoned transfer is forgotten already.
-                if (!abandoned.stop_requested()) MainQueue::instance().post(finish);
+                if (!abandoned.stop_requested()) MainQueue::instance().post(std::move(*job.finish));
                 job.posted = true;
             });
-    } catch (const std::system_error&) {
-        // Out of threads: the request fails as though the server were out of reach.
-        MainQueue::instance().post(finish);
+    } catch (...) {
+        // Out of threads or of memory: the request fails as though the server were out of reach.
+        MainQueue::instance().post(std::move(*job->finish));
         job->posted = true;
     }
     jobs_.push_back(job);

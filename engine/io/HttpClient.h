@@ -59,6 +59,7 @@ public:
 
     static HttpClient& instance();
 
+    /// Once the request is under way, running out of memory fails it; before, it throws std::bad_alloc.
     [[nodiscard]] HttpTransfer send(HttpRequest request, std::function<void(const HttpResponse&)> onReply);
     /// Transfers whose reply has not been posted to the main queue yet.
     int inFlight() const;

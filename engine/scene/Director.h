@@ -8,6 +8,7 @@
 #include "engine/host/View.h"
 #include "engine/media/Audio.h"
 #include "engine/media/PictureCache.h"
+#include "engine/media/RecentPictures.h"
 #include "engine/media/Typesetter.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Layer.h"
@@ -42,6 +43,8 @@ public:
 
     Input& input() { return input_; }
     PictureCache& pictures() { return *pictures_; }
+    /// Downloaded pictures as they were last shown.
+    RecentPictures& recentPictures() { return recentPictures_; }
     Typesetter& typesetter() { return typesetter_; }
     Audio& audio() { return *platform_.audio; }
     const Clock& clock() const { return *platform_.clock; }
@@ -96,6 +99,7 @@ private:
     Platform platform_;
     std::unique_ptr<View> view_;
     std::optional<PictureCache> pictures_;
+    RecentPictures recentPictures_;  // After the view, so that its textures go first.
     Typesetter typesetter_;
     Input input_{*this};
     MainQueue hostAnswers_;

@@ -1,9 +1,11 @@
 #include "engine/media/DecodeGate.h"
 #include "framework/VQButtonImageDown.h"
 #include "framework/VQSpriteImageDown.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/Resident.h"
+#include "tests/support/ScarceMemory.h"
 #include "tests/support/ScriptedPeer.h"
 
 using namespace engine;
@@ -144,12 +146,12 @@ TEST_F(PictureDownloadTest, NoUrlNamesAFileOutsideTheDownloads) {
     }
 }
 
-TEST_F(PictureDownloadTest, ALateReplyReachesNeitherADestroyedNorADetachedWidget) {
+TEST_F(PictureDownloadTest, AWidgetGivenUpBreaksItsFetchOffAndChangesNothing) {
     web.answerWith(ScriptedPeer::http(png(8, 8)));
     web.hold();
-    // Each is given up once its request has reached the server, whose reply then comes too late.
+    // Each is given up once its request has reached the server, which answers only once both have been.
     const auto reached = [&](std::size_t requests) {
-        while (web.requests().size() < requests) std::this_thread::yield();
+        ASSERT_TRUE(eventually([&] { return web.requests().size() == requests; }));
     };
     VQSpriteImageDown::create(web.url() + "dropped.png", {72, 72});
     reached(1);
@@ -157,11 +159,60 @@ TEST_F(PictureDownloadTest, ALateReplyReachesNeitherADestroyedNorADetachedWidget
     auto* detached = VQSpriteImageDown::create(web.url() + "detached.png", {72, 72});
     reached(2);
     detached->stopResponseCallBack();
+    EXPECT_EQ(web.openLines(5s), 0);
     web.release();
     show(detached);
     EXPECT_EQ(web.requests().size(), 2u);
     EXPECT_TRUE(game.shows(kSpinner));
     EXPECT_TRUE(is_empty(game.director().writablePath()));
+}
+
+// Wherever memory runs out as the player taps retry, the download fails or goes on; the game goes on.
+TEST_F(PictureDownloadTest, RunningOutOfMemoryAsADownloadStartsFailsIt) {
+    for (long successes = 0;; ++successes) {
+        web.answerWith(ScriptedPeer::http("", 404));
+        auto* sprite = showSprite(fmt::format("{}.png", successes));
+        web.answerWith(ScriptedPeer::http(png(8, 8)));
+        const Vec2 retry = Driver::middleOf(*game.sprite(kRetry));
+        game.touch(TouchPhase::Began, retry);
+        bool ranOut = false;
+        {
+            const memory::RunsOut scarce(successes);
+            game.touch(TouchPhase::Ended, retry);
+            ranOut = scarce.happened();
+        }
+        game.step();
+        EXPECT_NE(game.shows(kRetry), sprite->picture().texture != nullptr) << successes;
+        sprite->removeFromParent();
+        if (!ranOut) break;
+    }
+}
+
+TEST_F(PictureDownloadTest, APictureShownOnceShowsAgainAtOnceAtTheSizeItWasShown) {
+    web.answerWith(ScriptedPeer::http(png(116, 87)));
+    auto* first = showSprite("icon.png");
+    ASSERT_EQ(web.requests().size(), 1u);
+
+    // Built again, as a row that comes back into sight, it shows its picture before any frame is drawn.
+    auto* again =
+        game.director().runningScene()->add(VQSpriteImageDown::create(web.url() + "icon.png", {72, 72}));
+    EXPECT_FALSE(game.shows(kSpinner) || game.shows(kRetry));
+    EXPECT_EQ(again->picture().texture, first->picture().texture);
+    EXPECT_EQ(again->boundingBox().size, (Size{72, 72}));
+    auto* button = VQButtonImageDown::create(web.url() + "icon.png", {72, 72}, {72, 72}, false);
+    button->delegate = this;
+    show(button);
+    game.tap(button);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(web.requests().size(), 1u);
+
+    // At another size, or at its own as the image ad is, it is fetched again.
+    show(VQSpriteImageDown::create(web.url() + "icon.png", {40, 40}));
+    EXPECT_EQ(web.requests().size(), 2u);
+    web.answerWith(ScriptedPeer::http(png(480, 800)));
+    for (int shown = 0; shown < 2; ++shown)
+        show(VQButtonImageDown::create(web.url() + "ad.png", {480, 800}, {}, true));
+    EXPECT_EQ(web.requests().size(), 4u);
 }
 
 // Quitting drops the pictures that wait for their turn, and stops those being decoded where they are.
@@ -173,14 +224,9 @@ TEST_F(PictureDownloadTest, QuittingWaitsForNoPicture) {
     while (turns.size() < DecodeGate::kAtOnce) turns.push_back(*gate.enter({}));
     constexpr int kPictures = 12;
     for (int picture = 0; picture < kPictures; ++picture) showSprite(fmt::format("{}.png", picture));
-    const auto waitUntil = [](const std::function<bool()>& condition) {
-        const auto start = std::chrono::steady_clock::now();
-        while (!condition() && std::chrono::steady_clock::now() - start < 20s)
-            std::this_thread::sleep_for(1ms);
-    };
-    waitUntil([&] { return gate.waiting() == kPictures; });
+    eventually([&] { return gate.waiting() == kPictures; });
     turns.clear();
-    waitUntil([&] { return gate.waiting() <= kPictures - DecodeGate::kAtOnce; });
+    eventually([&] { return gate.waiting() <= kPictures - DecodeGate::kAtOnce; });
 
     const auto start = std::chrono::steady_clock::now();
     HttpClient::instance().abandonAll();

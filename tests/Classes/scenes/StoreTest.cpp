@@ -593,4 +593,44 @@ TEST_F(StoreTest, EveryOffersTextsCanBeReadAndStayBetweenItsIconAndItsButton) {
     }
 }
 
+// Rows are built again as they come back into sight; an icon that has shown is not fetched or decoded again.
+TEST_F(StoreTest, IconsThatHaveShownShowAgainAtOnceAsTheirRowsComeBack) {
+    constexpr int kOffers = 40;
+    ScriptedPeer icons(ScriptedPeer::http(*readFile(MORVANE_FIXTURES "/catalog/icon_crate.png")));
+    enterWithOffers(kOffers, [&](const std::string& name) { return icons.url() + name; });
+    openOfferwall();
+
+    const auto offerOf = [](const VQSpriteImageDown& icon) {
+        for (const auto& child : icon.parent()->children()) {
+            if (const auto* title = dynamic_cast<const Label*>(child.get()))
+                return std::stoi(title->text().substr(title->text().find(' ')));
+        }
+        throw std::logic_error("a row without a title");
+    };
+    std::set<int> shown;
+    std::set<int> ringing;
+    game.afterFrame = [&] {
+        const auto spinners = game.all<Spinner>();
+        for (const VQSpriteImageDown* icon : game.all<VQSpriteImageDown>()) {
+            const bool rings = std::ranges::any_of(
+                spinners, [&](const Spinner* spinner) { return spinner->parent()->parent() == icon; });
+            if (rings && shown.contains(offerOf(*icon))) ringing.insert(offerOf(*icon));
+            if (icon->picture().texture) shown.insert(offerOf(*icon));
+        }
+    };
+    ASSERT_TRUE(flickDownTo(fmt::format("제안 {} (설치형)", kOffers - 1)));
+    ASSERT_TRUE(game.flickUntil(
+        {240, 680}, {240, 150}, [&] { return game.showsText("제안 0 (설치형)"); }, 200));
+    game.afterFrame = nullptr;
+
+    EXPECT_EQ(shown.size(), kOffers);
+    EXPECT_THAT(ringing, testing::IsEmpty());
+    for (const int offer : shown) {
+        const auto asked = std::ranges::count_if(icons.requests(), [&](const auto& request) {
+            return request.head.starts_with(fmt::format("GET /offer{}.png ", offer));
+        });
+        EXPECT_EQ(asked, 1) << offer;
+    }
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <new>
 
+#include "tests/support/Eventually.h"
+#include "tests/support/ScarceMemory.h"
 #include "tests/support/ScriptedPeer.h"
 
 namespace engine {
@@ -69,7 +71,7 @@ TEST(HttpClientTest, APostGivenUpStillGoesThroughButIsNotHeard) {
     auto transfer = sendUnheard(peer, kPost);
     EXPECT_TRUE(transfer.pending());
     transfer = sendUnheard(peer, kPost);
-    while (HttpClient::instance().inFlight() > 0) std::this_thread::yield();
+    ASSERT_TRUE(eventually([] { return HttpClient::instance().inFlight() == 0; }));
     transfer = {};  // Its reply is already in the queue.
     deliverReplies();
     EXPECT_EQ(peer.requests().size(), 3u);
@@ -119,12 +121,47 @@ TEST(HttpClientTest, WhateverGoesWrongInTheWorkOnAReplyFailsIt) {
     }
 }
 
+// Wherever memory runs out, the request is refused on the spot or its reply comes, and the process goes on.
+TEST(HttpClientTest, RunningOutOfMemoryFailsARequestAndNothingElse) {
+    ScriptedPeer peer(ScriptedPeer::http("picture"));
+    for (long successes = 0;; ++successes) {
+        int replies = 0;
+        bool refused = false;
+        bool ranOut = false;
+        HttpTransfer transfer;
+        {
+            const memory::RunsOut scarce(successes);
+            try {
+                transfer = HttpClient::instance().send({.url = peer.url()}, [&](const auto&) { ++replies; });
+            } catch (const std::bad_alloc&) {
+                refused = true;
+            }
+            ranOut = scarce.happened();
+        }
+        deliverReplies();
+        EXPECT_EQ(replies, refused ? 0 : 1) << successes;
+        if (!ranOut) break;
+    }
+
+    // After the fetch, on the transfer's own thread.
+    HttpResponse response;
+    const auto transfer = HttpClient::instance().send({.url = peer.url(),
+                                                       .prepare =
+                                                           [](const auto&, const auto&) {
+                                                               memory::runOutForGood();
+                                                               return true;
+                                                           }},
+                                                      [&](const auto& reply) { response = reply; });
+    deliverReplies();
+    EXPECT_EQ(response.body, "picture");
+}
+
 TEST(HttpClientTest, AGetGivenUpLetsGoOfItsLineAtOnceWhateverTheServerDoes) {
     constexpr int kTransfers = 8;
     ScriptedPeer peer(ScriptedPeer::kSilence);
     std::vector<HttpTransfer> transfers;
     for (int sent = 0; sent < kTransfers; ++sent) transfers.push_back(sendUnheard(peer));
-    while (peer.requests().size() < kTransfers) std::this_thread::yield();
+    ASSERT_TRUE(eventually([&] { return peer.requests().size() == kTransfers; }));
     EXPECT_EQ(peer.openLines(), kTransfers);
 
     // A line kept until its fetch times out would take many times as long.
@@ -148,7 +185,7 @@ TEST(HttpClientTest, WorkOnAReplyStopsOnceNobodyWillHearIt) {
         };
         auto transfer = HttpClient::instance().send({.url = peer.url(), .prepare = prepare},
                                                     [](const auto&) { ADD_FAILURE() << "called back"; });
-        while (!started) std::this_thread::yield();
+        ASSERT_TRUE(eventually([&] { return started.load(); }));
         const auto start = std::chrono::steady_clock::now();
         quitting ? HttpClient::instance().abandonAll() : transfer.cancel();
         deliverReplies();
@@ -160,7 +197,7 @@ TEST(HttpClientTest, WorkOnAReplyStopsOnceNobodyWillHearIt) {
 TEST(HttpClientTest, AbandoningDoesNotWaitForASilentServer) {
     ScriptedPeer peer(ScriptedPeer::kSilence);
     const auto transfer = sendUnheard(peer);
-    while (peer.requests().empty()) std::this_thread::yield();
+    ASSERT_TRUE(eventually([&] { return !peer.requests().empty(); }));
 
     const auto start = std::chrono::steady_clock::now();
     HttpClient::instance().abandonAll();
