@@ -33,6 +33,8 @@ protected:
     virtual void onScrolled() {}
     void onTouch(const Touch& touch) override;
     bool stealsTouch(const Touch& touch) const override;
+    /// A touch that lands while the content moves stops it, and presses nothing under it.
+    bool claimsNewTouch() const override;
     void update(float seconds) override;
 
 private:
@@ -47,6 +49,12 @@ private:
     /// How far the content is pulled beyond either end, with the sign of the offset.
     float overshoot() const { return excessAt(offset()); }
     float excessAt(float offset) const { return offset - std::clamp(offset, topOffset(), 0.f); }
+    float reach() const;
+    /// How fast the content moves on its own: coasting, springing back from past an end, or gliding.
+    float speed() const;
+    /// How far past an end the content shows when a finger has pulled it this far past, and back.
+    float resisted(float pulled) const;
+    float pulledFor(float shown) const;
     void coast(float seconds);
     void showScrollBar();
 
