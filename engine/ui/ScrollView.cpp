@@ -157,7 +157,7 @@ float ScrollView::pulledFor(float shown) const {
 
 void ScrollView::showScrollBar() {
     if (!bar_ || topOffset() == 0) return;
-    const float track = height() - 2 * barInset_;
+    const float track = height() - barHiddenTop_ - 2 * barInset_;
     const float length = std::max(track * height() / content_->height(), std::min(kShortestBar, track));
     const float share = std::clamp(offset() / topOffset(), 0.f, 1.f);
     bar_->setSize({bar_->width(), length});

@@ -27,6 +27,8 @@ public:
     /// Shows a bar at the right edge while the content moves, with a faint dark rim that shows it on pale
     /// content.
     void setScrollBar(float width, float inset, Color color);
+    /// Keeps the bar's travel clear of this much of the view's top, which something drawn over it hides.
+    void setScrollBarHiddenTop(float height) { barHiddenTop_ = height; }
     void setScrollListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
 protected:
@@ -62,6 +64,7 @@ private:
     ColorLayer* bar_ = nullptr;
     ColorLayer* barRim_ = nullptr;
     float barInset_ = 0;
+    float barHiddenTop_ = 0;
     int barOpacity_ = 0;
     std::function<void()> listener_;
 

@@ -266,12 +266,15 @@ TEST_F(WidgetsTest, ADragBackFromPastAnEndRetracesItsWayOut) {
 TEST_F(WidgetsTest, TheScrollBarOfAnyLengthOfContentRunsItsWholeTrack) {
     const struct {
         float content;
+        /// Of the view's top, under something drawn over it.
+        int hidden;
         int barLength;
-    } cases[] = {{400, 98}, {500'000, 24}};
-    for (const auto& [content, barLength] : cases) {
+    } cases[] = {{400, 0, 98}, {500'000, 0, 24}, {400, 10, 93}, {500'000, 10, 24}};
+    for (const auto& [content, hidden, barLength] : cases) {
         auto* view = scene().add(make<ScrollView>(Size{200, 200}));
         view->setContentHeight(content);
         view->setScrollBar(4, 2, kWhite);
+        view->setScrollBarHiddenTop(static_cast<float>(hidden));
         // The lit rows of the bar's column, from the lowest to the highest.
         const auto bar = [&] {
             const Image shot = director.screenshot();
@@ -284,7 +287,7 @@ TEST_F(WidgetsTest, TheScrollBarOfAnyLengthOfContentRunsItsWholeTrack) {
             return lit;
         };
         swipe({100, 100}, -4, 2);
-        EXPECT_EQ(bar(), (std::pair{198 - barLength, 197})) << content << " at the top";
+        EXPECT_EQ(bar(), (std::pair{198 - hidden - barLength, 197 - hidden})) << content << " at the top";
         view->setOffset(0);
         swipe({100, 100}, 4, 2);
         EXPECT_EQ(bar(), (std::pair{2, 1 + barLength})) << content << " at the bottom";
