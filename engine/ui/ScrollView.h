@@ -5,8 +5,9 @@
 
 namespace engine {
 
-/// A window, placed by its bottom-left corner, onto taller content. It clips, flings and bounces, and
-/// cancels a child's press once it drags. Disabling it stops the dragging, not its children.
+/// A window, placed by its bottom-left corner, onto taller content. It clips, flings and bounces, stops
+/// for a touch that lands while it moves, and cancels a child's press once it drags. Disabling it stops the
+/// dragging, not its children.
 class ScrollView : public Widget {
 public:
     explicit ScrollView(Size size);
@@ -51,6 +52,7 @@ private:
     /// How far the content is pulled beyond either end, with the sign of the offset.
     float overshoot() const { return excessAt(offset()); }
     float excessAt(float offset) const { return offset - std::clamp(offset, topOffset(), 0.f); }
+    /// How far past an end the content may go.
     float reach() const;
     /// How fast the content moves on its own: coasting, springing back from past an end, or gliding.
     float speed() const;

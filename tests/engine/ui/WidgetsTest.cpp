@@ -165,6 +165,15 @@ TEST_F(WidgetsTest, AFingerOnAMovingListStopsItAndPressesNothing) {
         step(120);
         EXPECT_EQ(view->offset(), rest);
     }
+
+    // A glide to a place is a move too.
+    view->scrollToPercent(0, 0.5f);
+    step(10);
+    const float stood = view->offset();
+    tap({100, 100});
+    step(30);
+    EXPECT_EQ(view->offset(), stood);
+    EXPECT_EQ(take(), "");
 }
 
 TEST_F(WidgetsTest, ATableFlingsBouncesAndReusesItsCells) {
