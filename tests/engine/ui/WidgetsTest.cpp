@@ -270,6 +270,21 @@ TEST_F(WidgetsTest, ADragBackFromPastAnEndRetracesItsWayOut) {
         EXPECT_NEAR(view->offset(), to, 0.01);
         touch(Cancelled, {100, 100 + out + back});
     }
+
+    // Flicked back toward the rows while still past the end, it coasts on into them as from inside, not
+    // braked as it is on the way out.
+    for (const float direction : {1.f, -1.f}) {
+        const float end = direction > 0 ? 0 : -800;
+        view->setOffset(end);
+        touch(Began, {100, 100});
+        touch(Moved, {100, 100 + 300 * direction});
+        step(10);
+        touch(Moved, {100, 100 + 10 * direction});
+        touch(Ended, {100, 100 + 10 * direction});
+        ASSERT_GT(view->offset() * direction, end * direction) << "still past the end";
+        step(180);
+        EXPECT_LT(view->offset() * direction, end * direction - 150);
+    }
 }
 
 TEST_F(WidgetsTest, TheScrollBarOfAnyLengthOfContentRunsItsWholeTrack) {
