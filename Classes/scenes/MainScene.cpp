@@ -24,6 +24,8 @@ namespace {
 constexpr int kWallZ = 10;
 constexpr int kMusicPopupZ = 1000;
 constexpr Vec2 kGridCorner{0, 100};
+/// The stone of the wall's ledge hangs this far over the grid's top.
+constexpr float kLedgeOverGrid = 10;
 constexpr int ALERT_NICK_FIRST = 1;
 constexpr int ALERT_NICK_CHANGE = 2;
 constexpr auto kSpeedExplainedKey = "UDKey_CharacterSpeedInfo";
@@ -59,6 +61,7 @@ void MainScene::init() {
     appsGrid_ = add(make<AppGrid>(), {.at = kGridCorner, .z = kWallZ});
     const Placement onWall{.at = Vec2{wall->x(), wall->height()}, .anchor = anchor::kTop, .z = kWallZ + 1};
     add(Sprite::create("main_bottom_top_img.png"), onWall);
+    appsGrid_->setScrollBarHiddenTop(kLedgeOverGrid);
     if (appsGrid_->isEmpty()) add(Sprite::create("main_bottom_posters.png"), onWall);
 
     titlePanel_ = add(make<TitlePanel>(wall->height(), [this] { showProfile(); }));

@@ -14,6 +14,16 @@ bool isUsable(const Widget& widget) {
     return widget.isEnabled() && widget.isShown();
 }
 
+/// The nearest usable widget above this one of which `wanted` says yes, or null.
+template <class Wanted>
+Widget* usableAncestor(const Widget& widget, Wanted wanted) {
+    for (Node* node = widget.parent(); node; node = node->parent()) {
+        auto* ancestor = dynamic_cast<Widget*>(node);
+        if (ancestor && isUsable(*ancestor) && wanted(*ancestor)) return ancestor;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Input::touch(int id, TouchPhase phase, Vec2 scenePoint) {
@@ -38,8 +48,10 @@ void Input::begin(int id, Vec2 scenePoint) {
         auto* widget = dynamic_cast<Widget*>(node.get());
         if (widget && isUsable(*widget) && widget->wantsTouchAt(scenePoint) &&
             !widget->isClippedAt(scenePoint)) {
-            if (!isFree(*widget)) return;
-            finger.holder = widget;
+            Widget* claimant =
+                usableAncestor(*widget, [](const Widget& ancestor) { return ancestor.claimsNewTouch(); });
+            finger.holder = claimant ? claimant : widget;
+            if (!isFree(*finger.holder)) return;
             break;
         }
     }
@@ -48,13 +60,12 @@ void Input::begin(int id, Vec2 scenePoint) {
 }
 
 void Input::offerToAncestors(Finger& finger) {
-    for (Node* node = finger.holder->parent(); node; node = node->parent()) {
-        const Ref<Widget> ancestor = dynamic_cast<Widget*>(node);
-        if (ancestor && isUsable(*ancestor) && isFree(*ancestor) && ancestor->stealsTouch(finger.touch)) {
-            std::exchange(finger.holder, ancestor)->onTouch(inPhase(finger.touch, TouchPhase::Cancelled));
-            return ancestor->onTouch(inPhase(finger.touch, TouchPhase::Began));
-        }
-    }
+    const Ref<Widget> ancestor = usableAncestor(*finger.holder, [&](const Widget& candidate) {
+        return isFree(candidate) && candidate.stealsTouch(finger.touch);
+    });
+    if (!ancestor) return;
+    std::exchange(finger.holder, ancestor)->onTouch(inPhase(finger.touch, TouchPhase::Cancelled));
+    ancestor->onTouch(inPhase(finger.touch, TouchPhase::Began));
 }
 
 void Input::deliver(Finger finger) {

@@ -23,6 +23,9 @@ protected:
     /// Asked as a touch held by a descendant moves; on a yes the descendant's is cancelled and it begins
     /// here.
     virtual bool stealsTouch(const Touch& /*touch*/) const { return false; }
+    /// Asked as a touch begins on a descendant; on a yes it begins here instead, and the descendant never
+    /// hears of it.
+    virtual bool claimsNewTouch() const { return false; }
 
 private:
     bool enabled_ = true;

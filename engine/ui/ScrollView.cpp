@@ -7,10 +7,13 @@ namespace {
 
 /// A finger may wander this far and still be pressing a child.
 constexpr float kDragThreshold = 8;
-/// Past an end the content follows the finger by this share.
+/// Just past an end the content follows the finger by this share, and by less the further it is pulled.
 constexpr float kOverscrollGrip = 0.4f;
-/// A fling carries the content past an end by no more than this share of the view's height.
-constexpr float kFlingReach = 0.2f;
+/// Neither a fling nor a finger takes the content further past an end than this share of the view's
+/// height.
+constexpr float kReach = 0.2f;
+/// In units a second. Slower than this the content is at rest: a coast ends there, and a touch presses
+/// what is under it. At this speed a row moves one unit in a twelfth of a second.
 constexpr float kRestingSpeed = 12;
 /// However long the content, the bar stays this long, or as long as its track where that is shorter.
 constexpr float kShortestBar = 24;
@@ -78,9 +81,10 @@ void ScrollView::onTouch(const Touch& touch) {
     if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Cancelled) return stopFling();
     const float moved = toScene().inverse().direction(touch.delta()).y;
     if (moved == 0) return;
-    // Also the part of a move that crosses an end is past it.
-    float to = offset() + moved * (overshoot() == 0 ? 1 : kOverscrollGrip);
-    if (overshoot() == 0) to -= excessAt(to) * (1 - kOverscrollGrip);
+    // The finger moves where nothing resists it, and the content shows that place with its part past an
+    // end resisted: so a move out and the same move back come to where they began.
+    const float unresisted = offset() - overshoot() + pulledFor(overshoot()) + moved;
+    const float to = unresisted - excessAt(unresisted) + resisted(excessAt(unresisted));
     draggedThisFrame_ += to - offset();
     setOffset(to);
     showScrollBar();
@@ -104,25 +108,56 @@ void ScrollView::update(float seconds) {
 
 void ScrollView::coast(float seconds) {
     const float excess = overshoot();
-    // Past an end, friction stops the content within its reach; at a speed that would carry it further,
-    // it stops at the reach, or where a finger left it beyond, and springs back from there.
-    const float reach = kFlingReach * height();
-    const float fastest = reach * kOverscrollFriction;
-    if (excess != 0) velocity_ = std::clamp(velocity_, -fastest, fastest);
-    velocity_ *= remainingAfter(seconds, excess == 0 ? kFriction : kOverscrollFriction);
+    // Moving away past an end, friction stops the content within its reach; at a speed that would carry
+    // it further, it stops at the reach and springs back from there. Toward the rows it coasts as a
+    // flick does.
+    const float fastest = reach() * kOverscrollFriction;
+    const bool outward = excess * velocity_ > 0;
+    if (outward) velocity_ = std::clamp(velocity_, -fastest, fastest);
+    velocity_ *= remainingAfter(seconds, outward ? kOverscrollFriction : kFriction);
     if (std::abs(velocity_) < kRestingSpeed) velocity_ = 0;
     const float excessLeft = std::abs(excess) < 0.5f ? 0 : excess * remainingAfter(seconds, kSpring);
     const float coasted = std::clamp(offset(), topOffset(), 0.f) + excessLeft + velocity_ * seconds;
-    const float limit = std::max(reach, std::abs(excess));
+    const float limit = std::max(reach(), std::abs(excess));
     const float bounded = std::clamp(coasted, topOffset() - limit, limit);
     if (bounded != coasted) velocity_ = 0;
     setOffset(bounded);
     showScrollBar();
 }
 
+bool ScrollView::claimsNewTouch() const {
+    return speed() >= kRestingSpeed;
+}
+
+float ScrollView::reach() const {
+    return kReach * height();
+}
+
+float ScrollView::speed() const {
+    if (held_) return 0;
+    if (glide_) {
+        const float left = std::max(0.f, 1 - glide_->time / glide_->duration);
+        return 3 * left * left * std::abs(glide_->to - glide_->from) / glide_->duration;
+    }
+    return std::abs(velocity_) + std::abs(overshoot()) * kSpring;
+}
+
+// Bounded by the reach, which it nears as the finger goes on.
+float ScrollView::resisted(float pulled) const {
+    const float gripped = pulled * kOverscrollGrip;
+    return gripped / (1 + std::abs(gripped) / reach());
+}
+
+// Content that something else put at or beyond the reach counts as pulled nearly to it.
+float ScrollView::pulledFor(float shown) const {
+    constexpr float kNearly = 0.999f;
+    const float bounded = std::clamp(shown, -kNearly * reach(), kNearly * reach());
+    return bounded / (kOverscrollGrip * (1 - std::abs(bounded) / reach()));
+}
+
 void ScrollView::showScrollBar() {
     if (!bar_ || topOffset() == 0) return;
-    const float track = height() - 2 * barInset_;
+    const float track = height() - barHiddenTop_ - 2 * barInset_;
     const float length = std::max(track * height() / content_->height(), std::min(kShortestBar, track));
     const float share = std::clamp(offset() / topOffset(), 0.f, 1.f);
     bar_->setSize({bar_->width(), length});

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-/// A window, placed by its bottom-left corner, onto taller content. It clips, flings and bounces, and
-/// cancels a child's press once it drags. Disabling it stops the dragging, not its children.
+/// A window, placed by its bottom-left corner, onto taller content. It clips, flings and bounces, stops
+/// for a touch that lands while it moves, and cancels a child's press once it drags. Disabling it stops the
+/// dragging, not its children.
 class ScrollView : public Widget {
 public:
     explicit ScrollView(Size size);
@@ -27,12 +28,16 @@ public:
     /// Shows a bar at the right edge while the content moves, with a faint dark rim that shows it on pale
     /// content.
     void setScrollBar(float width, float inset, Color color);
+    /// Keeps the bar's travel clear of this much of the view's top, which something drawn over it hides.
+    void setScrollBarHiddenTop(float height) { barHiddenTop_ = height; }
     void setScrollListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
 protected:
     virtual void onScrolled() {}
     void onTouch(const Touch& touch) override;
     bool stealsTouch(const Touch& touch) const override;
+    /// A touch that lands while the content moves stops it, and presses nothing under it.
+    bool claimsNewTouch() const override;
     void update(float seconds) override;
 
 private:
@@ -47,6 +52,13 @@ private:
     /// How far the content is pulled beyond either end, with the sign of the offset.
     float overshoot() const { return excessAt(offset()); }
     float excessAt(float offset) const { return offset - std::clamp(offset, topOffset(), 0.f); }
+    /// How far past an end the content may go.
+    float reach() const;
+    /// How fast the content moves on its own: coasting, springing back from past an end, or gliding.
+    float speed() const;
+    /// How far past an end the content shows when a finger has pulled it this far past, and back.
+    float resisted(float pulled) const;
+    float pulledFor(float shown) const;
     void coast(float seconds);
     void showScrollBar();
 
@@ -54,6 +66,7 @@ private:
     ColorLayer* bar_ = nullptr;
     ColorLayer* barRim_ = nullptr;
     float barInset_ = 0;
+    float barHiddenTop_ = 0;
     int barOpacity_ = 0;
     std::function<void()> listener_;
 

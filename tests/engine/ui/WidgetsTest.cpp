@@ -112,6 +112,70 @@ TEST_F(WidgetsTest, AScrollViewClipsItsChildrenAndTakesOverTheirDrags) {
     EXPECT_EQ(view->offset(), -800 + 45);
 }
 
+// A finger that lands on a list while it moves stops it where it stands and presses nothing, neither when it
+// lifts at once nor when it drags. On a list at rest, or all but still, it presses what is under it.
+TEST_F(WidgetsTest, AFingerOnAMovingListStopsItAndPressesNothing) {
+    auto* view = scene().add(make<ScrollView>(Size{200, 200}));
+    view->setContentHeight(5000);
+    for (int row = 0; row < 100; ++row) {
+        auto* button = view->content().add(make<Button>(), {.at = Vec2{100, 25 + 50.f * row}});
+        button->setSize({200, 50});
+        button->setListener([this, row](Button&, TouchPhase phase) {
+            heard += fmt::format("{}{}", row, "bmec"[static_cast<int>(phase)]);
+        });
+    }
+    // A flick from `from` makes the list coast 96 frames; from 600 short of its bottom it reaches the
+    // end in 28, goes 8 past it, and springs back in 20 more.
+    const struct {
+        const char* moment;
+        float from;
+        int frames;
+        float drag;
+        bool presses;
+    } moments[] = {
+        {"as the flick leaves", -4800, 1, 0, false},
+        {"coasting", -4800, 30, 0, false},
+        {"slowing, at a third of a unit a frame", -4800, 90, 0, false},
+        {"coasting, and then dragged", -4800, 30, -40, false},
+        {"springing back from past the end", -600, 35, 0, false},
+        {"come to rest", -4800, 100, 0, true},
+        {"springing back the last unit", -600, 46, 0, true},
+    };
+    for (const auto& [moment, from, frames, drag, presses] : moments) {
+        SCOPED_TRACE(moment);
+        view->setOffset(from);
+        swipe({100, 20}, 30, 6);
+        step(frames);
+        take();
+        const float stood = view->offset();
+        const int row = static_cast<int>(std::floor((100 - stood) / 50));
+        // A list that the finger does not hold comes to rest where it stands, or at the end it is past.
+        const float rest = std::min(stood, 0.f);
+        touch(Began, {100, 100});
+        step(5);
+        EXPECT_EQ(view->offset(), presses ? rest : stood);
+        for (int move = 1; drag != 0 && move <= 4; ++move) {
+            touch(Moved, {100, 100 + drag * static_cast<float>(move) / 4});
+            step();
+        }
+        EXPECT_FLOAT_EQ(view->offset(), (presses ? rest : stood) + drag);
+        touch(Ended, {100, 100 + drag});
+        EXPECT_EQ(take(), presses ? fmt::format("{}b{}e", row, row) : "");
+        if (drag != 0) continue;
+        step(120);
+        EXPECT_EQ(view->offset(), rest);
+    }
+
+    // A glide to a place is a move too.
+    view->scrollToPercent(0, 0.5f);
+    step(10);
+    const float stood = view->offset();
+    tap({100, 100});
+    step(30);
+    EXPECT_EQ(view->offset(), stood);
+    EXPECT_EQ(take(), "");
+}
+
 TEST_F(WidgetsTest, ATableFlingsBouncesAndReusesItsCells) {
     auto* table = scene().add(make<TableView>(rows, Size{200, 200}));
     table->reloadData();
@@ -135,47 +199,106 @@ TEST_F(WidgetsTest, ATableFlingsBouncesAndReusesItsCells) {
     EXPECT_LE(table->content().children().size(), 5u);
 }
 
-// Flicked from the middle towards either end, the content goes no further than a fifth of the view past
-// it. A list shorter than its view goes no further after the flick than the finger took it.
-TEST_F(WidgetsTest, AFastFlickIntoEitherEndLeavesRowsInTheView) {
+// Flicked from the middle towards either end, or dragged twice its height past either end, held and let
+// go, the content goes no further than a fifth of the view past it in any frame, and comes back to that end.
+TEST_F(WidgetsTest, NeitherAFlickNorADragTakesTheRowsOutOfTheView) {
     const struct {
         int rows;
+        /// The share of the way from the bottom end to the top where the finger comes down.
+        float from;
         float perFrame;
         int frames;
-        float farthest;
-    } flicks[] = {{100, 300, 3, 40},  {100, -300, 3, 40}, {100, 600, 3, 40},
-                  {100, -600, 3, 40}, {3, 200, 1, 80},    {3, -200, 1, 80}};
-    for (const auto& [count, perFrame, frames, farthest] : flicks) {
-        SCOPED_TRACE(fmt::format("{} rows, {} per frame", count, perFrame));
+        int held;
+    } gestures[] = {
+        {100, 0.5f, 300, 3, 0}, {100, 0.5f, -300, 3, 0}, {100, 0.5f, 600, 3, 0}, {100, 0.5f, -600, 3, 0},
+        {3, 0, 200, 1, 0},      {3, 0, -200, 1, 0},      {100, 0, 20, 20, 10},   {100, 1, -20, 20, 10},
+        {3, 0, 20, 20, 10},     {3, 0, -20, 20, 10},
+    };
+    for (const auto& [count, from, perFrame, frames, held] : gestures) {
+        SCOPED_TRACE(fmt::format("{} rows, {} per frame for {} frames", count, perFrame, frames));
         rows.count = count;
         rows.filled.clear();
         auto* table = scene().add(make<TableView>(rows, Size{200, 200}));
         table->reloadData();
         const float top = table->offset();
-        table->setOffset(top / 2);
-        swipe({100, 100}, perFrame, frames);
+        table->setOffset(top * from);
         float beyond = 0;
-        for (int frame = 0; frame < 120; ++frame) {
-            step();
-            beyond = std::max({beyond, table->offset(), top - table->offset()});
-            ASSERT_FALSE(rows.filled.empty()) << "frame " << frame;
+        const auto watch = [&](int steps) {
+            for (; steps > 0; --steps) {
+                step();
+                beyond = std::max({beyond, table->offset(), top - table->offset()});
+                ASSERT_FALSE(rows.filled.empty()) << "at " << table->offset();
+            }
+        };
+        Vec2 finger{100, 100};
+        touch(Began, finger);
+        for (int frame = 0; frame < frames; ++frame) {
+            touch(Moved, finger += {0, perFrame});
+            watch(1);
         }
+        watch(held);
+        touch(Ended, finger);
+        watch(120);
         EXPECT_GT(beyond, 0);
-        EXPECT_LE(beyond, farthest);
+        EXPECT_LE(beyond, 40);
         EXPECT_EQ(table->offset(), perFrame > 0 ? 0 : top);
         table->removeFromParent();
+    }
+}
+
+// Only the part of a drag that lies past an end is resisted, on the way out and on the way back.
+TEST_F(WidgetsTest, ADragBackFromPastAnEndRetracesItsWayOut) {
+    auto* view = scene().add(make<ScrollView>(Size{200, 200}));
+    view->setContentHeight(1000);
+    const struct {
+        float from;
+        float out;
+        float past;
+        float back;
+        float to;
+    } drags[] = {
+        {0, 400, 32, -400, 0},   {-800, -400, -832, 400, -800}, {-50, 150, 20, -150, -50},
+        {0, 100, 20, -150, -50}, {-800, -100, -820, 150, -750},
+    };
+    for (const auto& [from, out, past, back, to] : drags) {
+        SCOPED_TRACE(fmt::format("from {} out by {}", from, out));
+        view->setOffset(from);
+        touch(Began, {100, 100});
+        touch(Moved, {100, 100 + out});
+        EXPECT_FLOAT_EQ(view->offset(), past);
+        touch(Moved, {100, 100 + out + back});
+        EXPECT_NEAR(view->offset(), to, 0.01);
+        touch(Cancelled, {100, 100 + out + back});
+    }
+
+    // Flicked back toward the rows while still past the end, it coasts on into them as from inside, not
+    // braked as it is on the way out.
+    for (const float direction : {1.f, -1.f}) {
+        const float end = direction > 0 ? 0 : -800;
+        view->setOffset(end);
+        touch(Began, {100, 100});
+        touch(Moved, {100, 100 + 300 * direction});
+        step(10);
+        touch(Moved, {100, 100 + 10 * direction});
+        touch(Ended, {100, 100 + 10 * direction});
+        ASSERT_GT(view->offset() * direction, end * direction) << "still past the end";
+        step(180);
+        EXPECT_LT(view->offset() * direction, end * direction - 150);
     }
 }
 
 TEST_F(WidgetsTest, TheScrollBarOfAnyLengthOfContentRunsItsWholeTrack) {
     const struct {
         float content;
+        /// Of the view's top, under something drawn over it.
+        int hidden;
         int barLength;
-    } cases[] = {{400, 98}, {500'000, 24}};
-    for (const auto& [content, barLength] : cases) {
+    } cases[] = {{400, 0, 98}, {500'000, 0, 24}, {400, 10, 93}, {500'000, 10, 24}};
+    for (const auto& [content, hidden, barLength] : cases) {
         auto* view = scene().add(make<ScrollView>(Size{200, 200}));
         view->setContentHeight(content);
         view->setScrollBar(4, 2, kWhite);
+        view->setScrollBarHiddenTop(static_cast<float>(hidden));
         // The lit rows of the bar's column, from the lowest to the highest.
         const auto bar = [&] {
             const Image shot = director.screenshot();
@@ -188,7 +311,7 @@ TEST_F(WidgetsTest, TheScrollBarOfAnyLengthOfContentRunsItsWholeTrack) {
             return lit;
         };
         swipe({100, 100}, -4, 2);
-        EXPECT_EQ(bar(), (std::pair{198 - barLength, 197})) << content << " at the top";
+        EXPECT_EQ(bar(), (std::pair{198 - hidden - barLength, 197 - hidden})) << content << " at the top";
         view->setOffset(0);
         swipe({100, 100}, 4, 2);
         EXPECT_EQ(bar(), (std::pair{2, 1 + barLength})) << content << " at the bottom";
