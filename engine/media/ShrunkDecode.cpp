@@ -62,7 +62,7 @@ bool readPngRows(png_structp png, png_infop info, PngDecoding& decoding, const I
 
 std::optional<Image> decodePng(std::string_view bytes, const ImageHeader& header, int width, int height,
                                const std::stop_token& stop) {
-    png_structp png = createPngReader();
+    png_structp png = createPngReader(bytes.size());
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     PngDecoding decoding{.source = {bytes}};
     const bool read = info && readPngRows(png, info, decoding, header, width, height, stop);
