@@ -6,6 +6,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/media/DecodeGate.h"
+#include "engine/media/LinearGrow.h"
 #include "engine/media/ShrunkDecode.h"
 
 namespace engine {
@@ -81,6 +82,9 @@ std::optional<Image> Image::decodeUntrusted(std::string_view bytes, const Untrus
     const int height = fit(header->height, how.fitHeight);
     auto image = decodeShrunk(bytes, *header, width, height, how.stop);
     if (image && (image->width() != width || image->height() != height)) return {};
+    const auto grown = [&](int own, int most) { return how.growToFit ? std::max(own, most) : own; };
+    if (image && (grown(width, how.fitWidth) != width || grown(height, how.fitHeight) != height))
+        return growLinearly(*image, grown(width, how.fitWidth), grown(height, how.fitHeight));
     return image;
 }
 

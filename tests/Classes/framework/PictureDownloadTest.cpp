@@ -124,14 +124,18 @@ TEST_F(PictureDownloadTest, APictureOf4096ASideShowsInEachFormat) {
         const auto saved = Image::load(game.director().writablePath() / name);
         EXPECT_EQ(std::max(saved->width(), saved->height()), side) << name;
         EXPECT_EQ(sprite->boundingBox().size, (Size{72, 72})) << name;
+        // Shrunk or grown to the pixels that it covers, so that the renderer draws it at its own size.
+        EXPECT_EQ(sprite->picture().size(), (Size{72, 72})) << name;
         sprite->removeFromParent();
     }
 }
 
+// Shown at their own sizes, which tell them apart.
 TEST_F(PictureDownloadTest, UrlsThatEndAlikeShowTheirOwnPictures) {
     for (const int side : {10, 20}) {
         web.answerWith(ScriptedPeer::http(png(side, side)));
-        EXPECT_EQ(showSprite(fmt::format("{}/icon.png", side))->width(), side);
+        EXPECT_EQ(show(VQSpriteImageDown::create(web.url() + fmt::format("{}/icon.png", side), {}))->width(),
+                  side);
     }
 }
 
