@@ -37,6 +37,17 @@ inline std::string pngChunk(const std::string& type, const std::string& data) {
            bigEndian(static_cast<std::uint32_t>(crc));
 }
 
+/// The side of the pictures that claim a gibibyte.
+inline constexpr int kClaimingSide = 32;
+
+/// A PNG of 32 x 32 pixels whose chunk after the header claims a gibibyte, and which ends a few bytes into
+/// it, as a file cut off in transfer does.
+inline std::string pngClaimingAGibibyte(const std::string& type, const std::string& start) {
+    const std::string header =
+        bigEndian(kClaimingSide) + bigEndian(kClaimingSide) + std::string{8, 6, 0, 0, 0};
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + bigEndian(1u << 30) + type + start;
+}
+
 /// A PNG of grey pixels, one bit each, which packs into very little: all black, or in black and white
 /// squares of one pixel. Its chunks are valid; the picture is whole when `rowsGiven` is its height, and cut
 /// off after that many rows otherwise.

@@ -94,6 +94,7 @@ TEST_F(PictureDownloadTest, APictureThatClaimsTooMuchIsRefusedBeforeItIsDecoded)
         {"bomb.png", blackPng(8192, 8192, 8192)},
         {"claims-60000.jpg", claiming(saved(8, 8, "small.jpg"), 60000, 60000)},
         {"claims-16383.webp", webPClaiming(16383, 16383)},
+        {"text-claims-a-gibibyte.png", pngClaimingAGibibyte("tEXt", std::string("Comment\0a", 9))},
         // Formats whose size is not read first.
         {"claims-30000.bmp", "BM" + littleEndian(54) + littleEndian(0) + littleEndian(54) + littleEndian(40) +
                                  littleEndian(30000) + littleEndian(30000) + littleEndian(1, 2) +

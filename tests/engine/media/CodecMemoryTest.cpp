@@ -73,14 +73,7 @@ void* WebPSafeCalloc(std::uint64_t count, std::size_t size) {
 namespace {
 constexpr std::uint32_t kGibibyte = 1u << 30;
 constexpr std::size_t kMebibyte = 1 << 20;
-constexpr int kSide = 32;
-
-/// A PNG of 32 x 32 pixels whose chunk after the header claims a gibibyte, and which ends a few bytes into
-/// it, as a file cut off in transfer does.
-std::string pngClaiming(const std::string& type, const std::string& start) {
-    const std::string header = bigEndian(kSide) + bigEndian(kSide) + std::string{8, 6, 0, 0, 0};
-    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + bigEndian(kGibibyte) + type + start;
-}
+constexpr int kSide = kClaimingSide;
 
 /// A JPEG whose marker after the start claims all that a marker may, 64 KiB.
 std::string jpegClaiming(unsigned char marker, const std::string& start) {
@@ -109,22 +102,25 @@ TEST(CodecMemoryTest, AChunkThatClaimsAGibibyteCostsWhatTheFileHolds) {
         /// What comes before the chunk is whole, and says how large the picture is.
         bool sized = false;
     } cases[] = {
-        {"PNG text", pngClaiming("tEXt", std::string("Comment\0a", 9)), ImageHeader::Format::Png},
-        {"PNG packed text", pngClaiming("zTXt", std::string("Comment\0\0x", 10)), ImageHeader::Format::Png},
-        {"PNG international text", pngClaiming("iTXt", std::string("Comment\0\0\0", 10)),
+        {"PNG text", pngClaimingAGibibyte("tEXt", std::string("Comment\0a", 9)), ImageHeader::Format::Png},
+        {"PNG packed text", pngClaimingAGibibyte("zTXt", std::string("Comment\0\0x", 10)),
          ImageHeader::Format::Png},
-        {"PNG palette", pngClaiming("PLTE", "\xFF\0\0"), ImageHeader::Format::Png},
-        {"PNG suggested palette", pngClaiming("sPLT", std::string("Some\0\x08", 6)),
+        {"PNG international text", pngClaimingAGibibyte("iTXt", std::string("Comment\0\0\0", 10)),
          ImageHeader::Format::Png},
-        {"PNG calibration", pngClaiming("pCAL", std::string("Calibration\0", 12)), ImageHeader::Format::Png},
+        {"PNG palette", pngClaimingAGibibyte("PLTE", "\xFF\0\0"), ImageHeader::Format::Png},
+        {"PNG suggested palette", pngClaimingAGibibyte("sPLT", std::string("Some\0\x08", 6)),
+         ImageHeader::Format::Png},
+        {"PNG calibration", pngClaimingAGibibyte("pCAL", std::string("Calibration\0", 12)),
+         ImageHeader::Format::Png},
         {"PNG scale",
-         pngClaiming("sCAL", std::string("\x01"
-                                         "1.5\0",
-                                         5)),
+         pngClaimingAGibibyte("sCAL", std::string("\x01"
+                                                  "1.5\0",
+                                                  5)),
          ImageHeader::Format::Png},
-        {"PNG profile", pngClaiming("iCCP", std::string("Profile\0\0x", 10)), ImageHeader::Format::Png},
-        {"PNG unknown chunk", pngClaiming("raNd", "anything"), ImageHeader::Format::Png},
-        {"PNG pixels", pngClaiming("IDAT", "x\x9c"), ImageHeader::Format::Png, true},
+        {"PNG profile", pngClaimingAGibibyte("iCCP", std::string("Profile\0\0x", 10)),
+         ImageHeader::Format::Png},
+        {"PNG unknown chunk", pngClaimingAGibibyte("raNd", "anything"), ImageHeader::Format::Png},
+        {"PNG pixels", pngClaimingAGibibyte("IDAT", "x\x9c"), ImageHeader::Format::Png, true},
         {"JPEG comment", jpegClaiming(0xFE, "A comment"), ImageHeader::Format::Jpeg},
         {"JPEG metadata", jpegClaiming(0xE1, std::string("Exif\0\0", 6)), ImageHeader::Format::Jpeg},
         {"JPEG profile", jpegClaiming(0xE2, std::string("ICC_PROFILE\0", 12)), ImageHeader::Format::Jpeg},
