@@ -83,8 +83,10 @@ std::optional<Image> Image::decodeUntrusted(std::string_view bytes, const Untrus
     auto image = decodeShrunk(bytes, *header, width, height, how.stop);
     if (image && (image->width() != width || image->height() != height)) return {};
     const auto grown = [&](int own, int most) { return how.growToFit ? std::max(own, most) : own; };
-    if (image && (grown(width, how.fitWidth) != width || grown(height, how.fitHeight) != height))
-        return growLinearly(*image, grown(width, how.fitWidth), grown(height, how.fitHeight));
+    const int grownWidth = grown(width, how.fitWidth);
+    const int grownHeight = grown(height, how.fitHeight);
+    if (image && (grownWidth != width || grownHeight != height))
+        return growLinearly(*image, grownWidth, grownHeight);
     return image;
 }
 
