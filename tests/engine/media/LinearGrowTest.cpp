@@ -100,6 +100,10 @@ TEST_F(LinearGrowTest, ASmallPictureIsGrownWithItsColoursWeightedByAlpha) {
     for (const auto& [name, bytes] : cases) {
         const auto source = Image::decodeUntrusted(bytes, {.longestSide = kLongestSide});
         ASSERT_TRUE(source) << name;
+        // Shown at its own size, as the image ad is.
+        const auto unfitted = Image::decodeUntrusted(bytes, {.longestSide = kLongestSide, .growToFit = true});
+        EXPECT_EQ(unfitted->width(), source->width()) << name;
+        EXPECT_EQ(unfitted->height(), source->height()) << name;
         for (const double factor : {2.0, 2.5, 5.0}) {
             const int width = static_cast<int>(std::ceil(source->width() * factor));
             const int height = static_cast<int>(std::ceil(source->height() * factor));
