@@ -66,8 +66,11 @@ void PictureDownload::start() try {
     const auto decode = [image, fitWidth = fitWidth_, fitHeight = fitHeight_,
                          path = Director::instance().writablePath() / fileName(url_)](
                             const std::string& body, const std::stop_token& stop) {
-        *image = Image::decodeUntrusted(
-            body, {.longestSide = kLongestSide, .fitWidth = fitWidth, .fitHeight = fitHeight, .stop = stop});
+        *image = Image::decodeUntrusted(body, {.longestSide = kLongestSide,
+                                               .fitWidth = fitWidth,
+                                               .fitHeight = fitHeight,
+                                               .growToFit = true,
+                                               .stop = stop});
         if (*image && (stop.stop_requested() || !replaceFile(path, body))) image->reset();
         return image->has_value();
     };

@@ -13,7 +13,8 @@ public:
     using Receiver = std::function<void(engine::Picture)>;
 
     /// Starts at once, in the middle of `widget`, and scales the widget so that the picture covers
-    /// `shownSize`; a side of 0 stays unscaled. The picture is held shrunk to the pixels that it covers.
+    /// `shownSize`; a side of 0 stays unscaled. The picture is held shrunk or grown to the pixels that it
+    /// covers.
     static PictureDownload* addTo(engine::Node& widget, std::string url, engine::Size shownSize,
                                   Receiver receiver);
     PictureDownload(std::string url, engine::Size shownSize, Receiver receiver);

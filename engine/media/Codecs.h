@@ -24,8 +24,9 @@ struct PngSource {
 
 void readPng(png_structp png, png_bytep destination, std::size_t count);
 
-/// A reader whose errors leave by png_jmpbuf, or null.
-png_structp createPngReader();
+/// A reader of the `fileSize` bytes of a PNG whose errors leave by png_jmpbuf, or null. It keeps no chunk
+/// that the game does not use, and takes no more for a chunk than the file can hold, nor than a few MiB.
+png_structp createPngReader(std::size_t fileSize);
 
 struct JpegErrors {
     jpeg_error_mgr manager;

@@ -6,6 +6,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/media/DecodeGate.h"
+#include "engine/media/LinearGrow.h"
 #include "engine/media/ShrunkDecode.h"
 
 namespace engine {
@@ -81,6 +82,11 @@ std::optional<Image> Image::decodeUntrusted(std::string_view bytes, const Untrus
     const int height = fit(header->height, how.fitHeight);
     auto image = decodeShrunk(bytes, *header, width, height, how.stop);
     if (image && (image->width() != width || image->height() != height)) return {};
+    const auto grown = [&](int own, int most) { return how.growToFit ? std::max(own, most) : own; };
+    const int grownWidth = grown(width, how.fitWidth);
+    const int grownHeight = grown(height, how.fitHeight);
+    if (image && (grownWidth != width || grownHeight != height))
+        return growLinearly(*image, grownWidth, grownHeight);
     return image;
 }
 

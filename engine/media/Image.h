@@ -29,9 +29,12 @@ struct PixelRect {
 struct UntrustedDecoding {
     /// A picture whose header claims a longer side is refused undecoded.
     int longestSide;
-    /// Each side is shrunk by area to at most this many pixels, and never enlarged; 0 keeps it whole.
+    /// Each side is shrunk by area to at most this many pixels; 0 keeps it whole.
     int fitWidth = 0;
     int fitHeight = 0;
+    /// A side shorter than its fit is grown to it, its colours weighted by alpha, so that the renderer draws
+    /// the picture at its own size and its linear filter lets no colour hidden under clear pixels show.
+    bool growToFit = false;
     /// Once this is stopped, decoding gives up, with nothing.
     std::stop_token stop;
 };

@@ -12,7 +12,7 @@ using namespace codecs;
 std::optional<ImageHeader> readPngHeader(std::string_view bytes) {
     constexpr std::size_t kSignatureSize = 8;
     if (bytes.size() < kSignatureSize || png_sig_cmp(unsignedBytes(bytes), 0, kSignatureSize) != 0) return {};
-    png_structp png = createPngReader();
+    png_structp png = createPngReader(bytes.size());
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);

@@ -62,7 +62,7 @@ bool readPngRows(png_structp png, png_infop info, PngDecoding& decoding, const I
 
 std::optional<Image> decodePng(std::string_view bytes, const ImageHeader& header, int width, int height,
                                const std::stop_token& stop) {
-    png_structp png = createPngReader();
+    png_structp png = createPngReader(bytes.size());
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     PngDecoding decoding{.source = {bytes}};
     const bool read = info && readPngRows(png, info, decoding, header, width, height, stop);
@@ -190,7 +190,8 @@ std::optional<Image> decodeWebPScaled(WebPDecoderConfig& config, std::string_vie
 
 // The codec scales a lossy picture's colours apart from its alpha, which darkens the edge of a shape over
 // clear pixels by the colour they hide, so such a picture is decoded whole and shrunk here. One is decoded
-// at a time: at 4096 pixels a side, that is 64 MiB for a moment.
+// at a time: at 4096 pixels a side, that is 64 MiB for a moment, and the codec's own alpha plane with what
+// it decodes that plane in takes 35 to 41 MiB more.
 std::optional<Image> decodeWebPWhole(WebPDecoderConfig& config, std::string_view bytes, int width, int height,
                                      const std::stop_token& stop) {
     const int sourceWidth = config.input.width;

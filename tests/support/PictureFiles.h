@@ -37,6 +37,17 @@ inline std::string pngChunk(const std::string& type, const std::string& data) {
            bigEndian(static_cast<std::uint32_t>(crc));
 }
 
+/// The side of the pictures that claim a gibibyte.
+inline constexpr int kClaimingSide = 32;
+
+/// A PNG of 32 x 32 pixels whose chunk after the header claims a gibibyte, and which ends a few bytes into
+/// it, as a file cut off in transfer does.
+inline std::string pngClaimingAGibibyte(const std::string& type, const std::string& start) {
+    const std::string header =
+        bigEndian(kClaimingSide) + bigEndian(kClaimingSide) + std::string{8, 6, 0, 0, 0};
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + bigEndian(1u << 30) + type + start;
+}
+
 /// A PNG of grey pixels, one bit each, which packs into very little: all black, or in black and white
 /// squares of one pixel. Its chunks are valid; the picture is whole when `rowsGiven` is its height, and cut
 /// off after that many rows otherwise.
@@ -88,8 +99,11 @@ struct PngForm {
     bool interlaced = false;
 };
 
-/// With alpha.
-inline std::string png(const Squares& picture, PngForm form = {}) {
+/// A PNG of the given rows of samples, written by the codec's encoder. A palette, with the alpha of each of
+/// its colours, makes each sample an index into it.
+inline std::string pngOf(int width, int height, int colorType, int depth, bool interlaced,
+                         std::vector<std::vector<std::uint8_t>> rows,
+                         const std::vector<engine::Color>& palette = {}) {
     std::string bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -99,10 +113,30 @@ inline std::string png(const Squares& picture, PngForm form = {}) {
             static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<char*>(data), size);
         },
         nullptr);
-    png_set_IHDR(png, info, picture.width, picture.height, form.depth, PNG_COLOR_TYPE_RGBA,
-                 form.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, width, height, depth, colorType,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_color> colors;
+    std::vector<png_byte> alphas;
+    for (const engine::Color& color : palette) {
+        colors.push_back({color.r, color.g, color.b});
+        alphas.push_back(color.a);
+    }
+    if (!palette.empty()) {
+        png_set_PLTE(png, info, colors.data(), static_cast<int>(colors.size()));
+        png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
+    }
     png_write_info(png, info);
+    std::vector<png_bytep> pointers;
+    for (auto& row : rows) pointers.push_back(row.data());
+    png_write_image(png, pointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+/// With alpha.
+inline std::string png(const Squares& picture, PngForm form = {}) {
     const int sampleSize = form.depth / 8;
     std::vector<std::vector<std::uint8_t>> rows;
     for (int y = 0; y < picture.height; ++y) {
@@ -111,12 +145,8 @@ inline std::string png(const Squares& picture, PngForm form = {}) {
         for (std::size_t at = 0; at < row.size(); ++at) row[at] = samples[at / sampleSize];
         rows.push_back(std::move(row));
     }
-    std::vector<png_bytep> pointers;
-    for (auto& row : rows) pointers.push_back(row.data());
-    png_write_image(png, pointers.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return bytes;
+    return pngOf(picture.width, picture.height, PNG_COLOR_TYPE_RGBA, form.depth, form.interlaced,
+                 std::move(rows));
 }
 
 /// Without alpha: baseline with one scan, else progressive. Beyond the 10 scans of a usual progression,

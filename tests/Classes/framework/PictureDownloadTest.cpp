@@ -96,6 +96,7 @@ TEST_F(PictureDownloadTest, APictureThatClaimsTooMuchIsRefusedBeforeItIsDecoded)
         {"bomb.png", blackPng(8192, 8192, 8192)},
         {"claims-60000.jpg", claiming(saved(8, 8, "small.jpg"), 60000, 60000)},
         {"claims-16383.webp", webPClaiming(16383, 16383)},
+        {"text-claims-a-gibibyte.png", pngClaimingAGibibyte("tEXt", std::string("Comment\0a", 9))},
         // Formats whose size is not read first.
         {"claims-30000.bmp", "BM" + littleEndian(54) + littleEndian(0) + littleEndian(54) + littleEndian(40) +
                                  littleEndian(30000) + littleEndian(30000) + littleEndian(1, 2) +
@@ -126,14 +127,18 @@ TEST_F(PictureDownloadTest, APictureOf4096ASideShowsInEachFormat) {
         const auto saved = Image::load(game.director().writablePath() / name);
         EXPECT_EQ(std::max(saved->width(), saved->height()), side) << name;
         EXPECT_EQ(sprite->boundingBox().size, (Size{72, 72})) << name;
+        // Shrunk or grown to the pixels that it covers, so that the renderer draws it at its own size.
+        EXPECT_EQ(sprite->picture().size(), (Size{72, 72})) << name;
         sprite->removeFromParent();
     }
 }
 
+// Shown at their own sizes, which tell them apart.
 TEST_F(PictureDownloadTest, UrlsThatEndAlikeShowTheirOwnPictures) {
     for (const int side : {10, 20}) {
         web.answerWith(ScriptedPeer::http(png(side, side)));
-        EXPECT_EQ(showSprite(fmt::format("{}/icon.png", side))->width(), side);
+        EXPECT_EQ(show(VQSpriteImageDown::create(web.url() + fmt::format("{}/icon.png", side), {}))->width(),
+                  side);
     }
 }
 
