@@ -1,7 +1,11 @@
 #pragma once
 
 // Replaces the program's operator new, so that a test can make memory run out on one thread. Include it in
-// one source file of a test program only. The sanitizers still see every allocation, through malloc.
+// one source file of a test program only. What it lets through goes on to the operator new that it stands
+// in front of, a sanitizer's where there is one, and operator delete is left alone: so the sanitizers go on
+// pairing every allocation with its release.
+
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <new>
@@ -32,45 +36,38 @@ public:
     bool happened() const { return ranOut; }
 };
 
+/// Whether this allocation is one that fails.
+inline bool runsOutNow() {
+    if (successesLeft == 0) return ranOut = true;
+    if (successesLeft > 0) --successesLeft;
+    return false;
+}
+
+/// The definition that this program's stands in front of, by its linker name.
+template <class Function>
+Function* next(const char* name) {
+    auto* function = reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+    if (!function) std::abort();
+    return function;
+}
+
 }  // namespace memory
 
 void* operator new(std::size_t size) {
-    if (memory::successesLeft == 0) {
-        memory::ranOut = true;
-        throw std::bad_alloc();
-    }
-    if (memory::successesLeft > 0) --memory::successesLeft;
-    if (void* block = std::malloc(size > 0 ? size : 1)) return block;
-    throw std::bad_alloc();
+    static auto* const next = memory::next<void*(std::size_t)>("_Znwm");
+    if (memory::runsOutNow()) throw std::bad_alloc();
+    return next(size);
 }
 void* operator new[](std::size_t size) {
-    return operator new(size);
+    static auto* const next = memory::next<void*(std::size_t)>("_Znam");
+    if (memory::runsOutNow()) throw std::bad_alloc();
+    return next(size);
 }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return operator new(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+void* operator new(std::size_t size, const std::nothrow_t& nothrow) noexcept {
+    static auto* const next = memory::next<void*(std::size_t, const std::nothrow_t&)>("_ZnwmRKSt9nothrow_t");
+    return memory::runsOutNow() ? nullptr : next(size, nothrow);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
-    return operator new(size, nothrow);
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, const std::nothrow_t&) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, const std::nothrow_t&) noexcept {
-    std::free(block);
+    static auto* const next = memory::next<void*(std::size_t, const std::nothrow_t&)>("_ZnamRKSt9nothrow_t");
+    return memory::runsOutNow() ? nullptr : next(size, nothrow);
 }
