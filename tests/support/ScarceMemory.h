@@ -5,10 +5,9 @@
 // in front of, a sanitizer's where there is one, and operator delete is left alone: so the sanitizers go on
 // pairing every allocation with its release.
 
-#include <dlfcn.h>
-
-#include <cstdlib>
 #include <new>
+
+#include "tests/support/PassedOn.h"
 
 namespace memory {
 
@@ -43,31 +42,23 @@ inline bool runsOutNow() {
     return false;
 }
 
-/// The definition that this program's stands in front of, by its linker name.
-template <class Function>
-Function* next(const char* name) {
-    auto* function = reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
-    if (!function) std::abort();
-    return function;
-}
-
 }  // namespace memory
 
 void* operator new(std::size_t size) {
-    static auto* const next = memory::next<void*(std::size_t)>("_Znwm");
+    static auto* const next = passedOn<void*(std::size_t)>("_Znwm");
     if (memory::runsOutNow()) throw std::bad_alloc();
     return next(size);
 }
 void* operator new[](std::size_t size) {
-    static auto* const next = memory::next<void*(std::size_t)>("_Znam");
+    static auto* const next = passedOn<void*(std::size_t)>("_Znam");
     if (memory::runsOutNow()) throw std::bad_alloc();
     return next(size);
 }
 void* operator new(std::size_t size, const std::nothrow_t& nothrow) noexcept {
-    static auto* const next = memory::next<void*(std::size_t, const std::nothrow_t&)>("_ZnwmRKSt9nothrow_t");
+    static auto* const next = passedOn<void*(std::size_t, const std::nothrow_t&)>("_ZnwmRKSt9nothrow_t");
     return memory::runsOutNow() ? nullptr : next(size, nothrow);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
-    static auto* const next = memory::next<void*(std::size_t, const std::nothrow_t&)>("_ZnamRKSt9nothrow_t");
+    static auto* const next = passedOn<void*(std::size_t, const std::nothrow_t&)>("_ZnamRKSt9nothrow_t");
     return memory::runsOutNow() ? nullptr : next(size, nothrow);
 }

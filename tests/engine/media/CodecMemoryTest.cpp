@@ -1,7 +1,6 @@
 // The codecs are made to count what they ask for: the PNG codec through the allocation functions that a
 // reader may be made with, the JPEG and WebP codecs through the calls that all their allocations go through,
 // which this program takes over and passes on.
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <jpeglib.h>
 #include <png.h>
@@ -13,6 +12,7 @@
 
 #include "engine/media/ImageHeader.h"
 #include "engine/media/ShrunkDecode.h"
+#include "tests/support/PassedOn.h"
 #include "tests/support/PictureFiles.h"
 
 using namespace engine;
@@ -21,13 +21,6 @@ using namespace pictures;
 namespace {
 /// Bytes asked for on this thread since the count was last set to 0.
 thread_local std::size_t asked = 0;
-
-template <class Function>
-Function* passedOn(const char* name) {
-    auto* function = reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
-    if (!function) std::abort();
-    return function;
-}
 
 png_voidp countedPngMalloc(png_structp, png_alloc_size_t size) {
     asked += size;
