@@ -78,13 +78,16 @@ bool ScrollView::stealsTouch(const Touch& touch) const {
 
 void ScrollView::onTouch(const Touch& touch) {
     held_ = !touch.isOver();
+    if (touch.phase == TouchPhase::Began) caught_ = overshoot();
     if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Cancelled) return stopFling();
     const float moved = toScene().inverse().direction(touch.delta()).y;
     if (moved == 0) return;
     // The finger moves where nothing resists it, and the content shows that place with its part past an
     // end resisted: so a move out and the same move back come to where they began.
     const float unresisted = offset() - overshoot() + pulledFor(overshoot()) + moved;
-    const float to = unresisted - excessAt(unresisted) + resisted(excessAt(unresisted));
+    const float excess = excessAt(unresisted);
+    if (excess * caught_ <= 0) caught_ = 0;
+    const float to = unresisted - excess + resisted(excess);
     draggedThisFrame_ += to - offset();
     setOffset(to);
     showScrollBar();
@@ -126,7 +129,7 @@ void ScrollView::coast(float seconds) {
 }
 
 bool ScrollView::claimsNewTouch() const {
-    return speed() >= kRestingSpeed;
+    return held_ || speed() >= kRestingSpeed;
 }
 
 float ScrollView::reach() const {
@@ -142,17 +145,29 @@ float ScrollView::speed() const {
     return std::abs(velocity_) + std::abs(overshoot()) * kSpring;
 }
 
-// Bounded by the reach, which it nears as the finger goes on.
+// Up to where the finger caught the content, it follows at the grip's share; further out ever more stiffly,
+// nearing the reach and never passing it.
 float ScrollView::resisted(float pulled) const {
-    const float gripped = pulled * kOverscrollGrip;
-    return gripped / (1 + std::abs(gripped) / reach());
+    const float caught = caughtPast(pulled);
+    const float beyondCatch = std::abs(pulled) - caught / kOverscrollGrip;
+    if (beyondCatch <= 0) return pulled * kOverscrollGrip;
+    const float room = reach() - caught;
+    const float gripped = beyondCatch * kOverscrollGrip;
+    return std::copysign(caught + (room > 0 ? gripped / (1 + gripped / room) : 0), pulled);
 }
 
 // Content that something else put at or beyond the reach counts as pulled nearly to it.
 float ScrollView::pulledFor(float shown) const {
     constexpr float kNearly = 0.999f;
-    const float bounded = std::clamp(shown, -kNearly * reach(), kNearly * reach());
-    return bounded / (kOverscrollGrip * (1 - std::abs(bounded) / reach()));
+    const float caught = caughtPast(shown);
+    const float room = std::max(reach() - caught, 0.f);
+    const float beyondCatch = std::clamp(std::abs(shown) - caught, 0.f, kNearly * room);
+    const float gripped = room > 0 ? beyondCatch / (1 - beyondCatch / room) : 0;
+    return std::copysign((std::min(std::abs(shown), caught) + gripped) / kOverscrollGrip, shown);
+}
+
+float ScrollView::caughtPast(float excess) const {
+    return caught_ * excess > 0 ? std::abs(caught_) : 0;
 }
 
 void ScrollView::showScrollBar() {

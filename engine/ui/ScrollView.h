@@ -36,7 +36,8 @@ protected:
     virtual void onScrolled() {}
     void onTouch(const Touch& touch) override;
     bool stealsTouch(const Touch& touch) const override;
-    /// A touch that lands while the content moves stops it, and presses nothing under it.
+    /// A touch that lands while the content moves, or while a finger drags it, presses nothing under it; the
+    /// first stops it.
     bool claimsNewTouch() const override;
     void update(float seconds) override;
 
@@ -59,6 +60,8 @@ private:
     /// How far past an end the content shows when a finger has pulled it this far past, and back.
     float resisted(float pulled) const;
     float pulledFor(float shown) const;
+    /// How far past the end on the side of `excess` the content stood when the finger caught it.
+    float caughtPast(float excess) const;
     void coast(float seconds);
     void showScrollBar();
 
@@ -71,6 +74,10 @@ private:
     std::function<void()> listener_;
 
     bool held_ = false;
+    /// Where the finger caught content that stood past an end, as a flick's bounce leaves it: it takes the
+    /// content back from there at the grip's share, as if it had pulled it out along a straight line. Gone
+    /// once the finger has brought the content back across that end.
+    float caught_ = 0;
     float draggedThisFrame_ = 0;
     float velocity_ = 0;
     std::optional<Glide> glide_;

@@ -15,6 +15,8 @@ using enum TouchPhase;
 namespace {
 
 constexpr auto kPicture = "images/progress_img.png";
+/// The share of a finger's move that content just past an end follows.
+constexpr float kOverscrollGrip = 0.4f;
 
 struct Rows final : TableSource {
     int rowCount() const override { return count; }
@@ -125,32 +127,37 @@ TEST_F(WidgetsTest, AFingerOnAMovingListStopsItAndPressesNothing) {
         });
     }
     // A flick from `from` makes the list coast 96 frames; from 600 short of its bottom it reaches the
-    // end in 28, goes 8 past it, and springs back in 20 more.
+    // end in 28, goes 8 past it, and springs back in 20 more. A flick down does the same at the top.
     const struct {
         const char* moment;
         float from;
         int frames;
         float drag;
         bool presses;
+        float flick = 30;
     } moments[] = {
         {"as the flick leaves", -4800, 1, 0, false},
         {"coasting", -4800, 30, 0, false},
         {"slowing, at a third of a unit a frame", -4800, 90, 0, false},
         {"coasting, and then dragged", -4800, 30, -40, false},
         {"springing back from past the end", -600, 35, 0, false},
+        {"springing back from past the end, and then dragged back a little", -600, 30, -8, false},
+        {"springing back from past the end, and then dragged back across it", -600, 30, -40, false},
+        {"springing back from past the top, and then dragged back across it", -4200, 30, 40, false, -30},
         {"come to rest", -4800, 100, 0, true},
         {"springing back the last unit", -600, 46, 0, true},
     };
-    for (const auto& [moment, from, frames, drag, presses] : moments) {
+    constexpr float kTop = -4800;
+    for (const auto& [moment, from, frames, drag, presses, flick] : moments) {
         SCOPED_TRACE(moment);
         view->setOffset(from);
-        swipe({100, 20}, 30, 6);
+        swipe({100, flick > 0 ? 20.f : 190.f}, flick, 6);
         step(frames);
         take();
         const float stood = view->offset();
         const int row = static_cast<int>(std::floor((100 - stood) / 50));
         // A list that the finger does not hold comes to rest where it stands, or at the end it is past.
-        const float rest = std::min(stood, 0.f);
+        const float rest = std::clamp(stood, kTop, 0.f);
         touch(Began, {100, 100});
         step(5);
         EXPECT_EQ(view->offset(), presses ? rest : stood);
@@ -158,7 +165,12 @@ TEST_F(WidgetsTest, AFingerOnAMovingListStopsItAndPressesNothing) {
             touch(Moved, {100, 100 + drag * static_cast<float>(move) / 4});
             step();
         }
-        EXPECT_FLOAT_EQ(view->offset(), (presses ? rest : stood) + drag);
+        // Caught past an end, the list follows the finger back at the grip's share until it crosses the
+        // end, and one for one after.
+        const float way = rest + (stood - rest) / kOverscrollGrip + drag;
+        const float followed =
+            (way - rest) * (stood - rest) > 0 ? rest + kOverscrollGrip * (way - rest) : way;
+        EXPECT_FLOAT_EQ(view->offset(), presses ? rest : followed);
         touch(Ended, {100, 100 + drag});
         EXPECT_EQ(take(), presses ? fmt::format("{}b{}e", row, row) : "");
         if (drag != 0) continue;
@@ -246,7 +258,9 @@ TEST_F(WidgetsTest, NeitherAFlickNorADragTakesTheRowsOutOfTheView) {
     }
 }
 
-// Only the part of a drag that lies past an end is resisted, on the way out and on the way back.
+// Only the part of a drag that lies past an end is resisted, on the way out and on the way back. Content that
+// a flick's bounce left past an end, or at the reach, follows a finger that catches it there back toward the
+// rows from its first move, at the grip's share until it crosses the end.
 TEST_F(WidgetsTest, ADragBackFromPastAnEndRetracesItsWayOut) {
     auto* view = scene().add(make<ScrollView>(Size{200, 200}));
     view->setContentHeight(1000);
@@ -257,8 +271,20 @@ TEST_F(WidgetsTest, ADragBackFromPastAnEndRetracesItsWayOut) {
         float back;
         float to;
     } drags[] = {
-        {0, 400, 32, -400, 0},   {-800, -400, -832, 400, -800}, {-50, 150, 20, -150, -50},
-        {0, 100, 20, -150, -50}, {-800, -100, -820, 150, -750},
+        {0, 400, 32, -400, 0},
+        {-800, -400, -832, 400, -800},
+        {-50, 150, 20, -150, -50},
+        {0, 100, 20, -150, -50},
+        {-800, -100, -820, 150, -750},
+        // Caught past an end.
+        {4, -1, 3.6f, 1, 4},
+        {23.8f, -20, 15.8f, 20, 23.8f},
+        {23.8f, -100, -40.5f, 40.5f, 0},
+        {40, -10, 36, 10, 40},
+        {40, -150, -50, 50, 0},
+        {-823.8f, 100, -759.5f, -40.5f, -800},
+        {-840, 10, -836, -10, -840},
+        {-840, 150, -750, -50, -800},
     };
     for (const auto& [from, out, past, back, to] : drags) {
         SCOPED_TRACE(fmt::format("from {} out by {}", from, out));
@@ -269,6 +295,22 @@ TEST_F(WidgetsTest, ADragBackFromPastAnEndRetracesItsWayOut) {
         touch(Moved, {100, 100 + out + back});
         EXPECT_NEAR(view->offset(), to, 0.01);
         touch(Cancelled, {100, 100 + out + back});
+    }
+    // Caught and pulled on out, it goes no further than the reach, and short of it comes back the way it
+    // went.
+    for (const float caught : {23.8f, 40.f, -823.8f, -840.f}) {
+        SCOPED_TRACE(fmt::format("caught at {}, pulled on out and back", caught));
+        const float end = caught > 0 ? 0 : -800;
+        view->setOffset(caught);
+        touch(Began, {100, 100});
+        touch(Moved, {100, 100 + 400 * std::copysign(1.f, caught - end)});
+        EXPECT_GE(std::abs(view->offset() - end), std::abs(caught - end));
+        EXPECT_LE(std::abs(view->offset() - end), 40);
+        touch(Moved, {100, 100});
+        if (std::abs(caught - end) < 40) {
+            EXPECT_NEAR(view->offset(), caught, 0.01);
+        }
+        touch(Cancelled, {100, 100});
     }
 
     // Flicked back toward the rows while still past the end, it coasts on into them as from inside, not
@@ -285,6 +327,47 @@ TEST_F(WidgetsTest, ADragBackFromPastAnEndRetracesItsWayOut) {
         step(180);
         EXPECT_LT(view->offset() * direction, end * direction - 150);
     }
+}
+
+// A view with no height has no room past its ends at all, and a drag leaves its content a number.
+TEST_F(WidgetsTest, AViewWithNoHeightScrollsToNoNaN) {
+    auto* flat = scene().add(make<ScrollView>(Size{200, 0}));
+    flat->setContentHeight(300);
+    touch(Began, {100, 0});
+    for (const float y : {-300.f, 0.f, 300.f, 600.f}) {
+        touch(Moved, {100, y});
+        step();
+        EXPECT_FALSE(std::isnan(flat->offset()));
+    }
+    touch(Ended, {100, 600});
+    step(60);
+    EXPECT_EQ(flat->offset(), 0);
+}
+
+// A list keeps every touch while a finger drags it: a second finger neither presses a row nor moves it.
+TEST_F(WidgetsTest, ASecondFingerOnADraggedListPressesNothing) {
+    auto* view = scene().add(make<ScrollView>(Size{200, 200}));
+    view->setContentHeight(1000);
+    const auto note = [this](Button&, TouchPhase phase) { heard += "bmec"[static_cast<int>(phase)]; };
+    for (const float y : {450.f, 550.f}) {
+        view->content().add(Button::create(kPicture, kPicture, note), {.at = Vec2{100, y}});
+    }
+    view->setOffset(-400);
+    touch(Began, {100, 50});
+    touch(Moved, {100, 70});
+    step(30);
+    EXPECT_EQ(take(), "bc");
+
+    touch(Began, {100, 170}, 1);
+    touch(Moved, {100, 190}, 1);
+    touch(Ended, {100, 190}, 1);
+    EXPECT_EQ(take(), "");
+    EXPECT_EQ(view->offset(), -380);
+
+    touch(Ended, {100, 70});
+    step(60);
+    tap({100, 170});
+    EXPECT_EQ(take(), "be");
 }
 
 TEST_F(WidgetsTest, TheScrollBarOfAnyLengthOfContentRunsItsWholeTrack) {
