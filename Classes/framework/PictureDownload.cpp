@@ -87,6 +87,7 @@ void PictureDownload::onImageDownLoaded(const std::optional<Image>& image) {
     if (!image) return fail();
     // Shown from memory, not from the file: another URL that ends alike may overwrite that.
     const Picture picture = Director::instance().view().canvas().upload(*image, url_);
+    if (!picture.texture) return fail();
     Director::instance().recentPictures().keep(shownKey_, picture);
     show(picture);
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <tuple>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -81,10 +83,12 @@ std::vector<std::pair<int, int>> rowsToBlend(SDL_Texture* texture, const PixelRe
 }  // namespace
 
 Picture Canvas::upload(const Image& image, std::string name) const {
-    return {std::move(name),
-            new Texture(renderer_, image),
-            {0, 0, image.width(), image.height()},
-            image.isOpaque()};
+    Ref<Texture> texture = new Texture(renderer_, image);
+    if (!texture->handle()) {
+        log::warn("cannot make a texture of {}: {}", name, SDL_GetError());
+        texture = nullptr;
+    }
+    return {std::move(name), std::move(texture), {0, 0, image.width(), image.height()}, image.isOpaque()};
 }
 
 void Canvas::begin(float pixelsPerUnit) {

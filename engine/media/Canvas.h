@@ -18,6 +18,7 @@ public:
         veils_.clear();
     }
 
+    /// Without a texture, so that it draws nothing, where the renderer cannot make one.
     Picture upload(const Image& image, std::string name = {}) const;
 
     /// Starts a black frame in which a design unit is `pixelsPerUnit` pixels long.

@@ -9,12 +9,13 @@ Texture::Texture(SDL_Renderer* renderer, const Image& image)
                                 image.width(), image.height())) {
     // Streaming, because the software renderer run-length encodes static textures again whenever their
     // opacity changes.
+    if (!handle_) return;
     SDL_UpdateTexture(handle_, nullptr, image.surface()->pixels, image.surface()->pitch);
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
 }
 
 Texture::~Texture() {
-    SDL_DestroyTexture(handle_);
+    if (handle_) SDL_DestroyTexture(handle_);
 }
 
 }  // namespace engine

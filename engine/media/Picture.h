@@ -16,6 +16,7 @@ public:
     Texture(SDL_Renderer* renderer, const Image& image);
     ~Texture() override;
 
+    /// Null when the renderer could not make it.
     SDL_Texture* handle() const { return handle_; }
 
 private:

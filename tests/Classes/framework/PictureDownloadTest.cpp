@@ -3,12 +3,30 @@
 #include "framework/VQSpriteImageDown.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/PassedOn.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/Resident.h"
 #include "tests/support/ScarceMemory.h"
 #include "tests/support/ScriptedPeer.h"
 
 using namespace engine;
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace {
+
+/// While set, the renderer makes no texture, as when its memory has run out.
+bool texturesRefused = false;
+
+}  // namespace
+
+extern "C" SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, std::uint32_t format, int access, int width,
+                                          int height) {
+    static auto* const next =
+        passedOn<SDL_Texture*(SDL_Renderer*, std::uint32_t, int, int, int)>("SDL_CreateTexture");
+    return texturesRefused ? nullptr : next(renderer, format, access, width, height);
+}
 
 namespace {
 
@@ -218,6 +236,23 @@ TEST_F(PictureDownloadTest, APictureShownOnceShowsAgainAtOnceAtTheSizeItWasShown
     for (int shown = 0; shown < 2; ++shown)
         show(VQButtonImageDown::create(web.url() + "ad.png", {480, 800}, {}, true));
     EXPECT_EQ(web.requests().size(), 4u);
+}
+
+// A picture that the renderer cannot take fails as one that cannot be decoded, and is not kept as shown.
+TEST_F(PictureDownloadTest, APictureTheRendererCannotTakeFailsAndIsNotKept) {
+    web.answerWith(ScriptedPeer::http(png(116, 87)));
+    auto* refused = game.director().runningScene()->add(
+        VQSpriteImageDown::create(web.url() + "icon.png", {72, 72}), {.at = Vec2{240, 400}});
+    texturesRefused = true;
+    game.step();
+    texturesRefused = false;
+    EXPECT_TRUE(game.shows(kRetry));
+    EXPECT_EQ(refused->picture().texture, nullptr);
+    EXPECT_THAT(game.takeWarnings(), testing::ElementsAre(testing::HasSubstr("cannot make a texture")));
+
+    auto* again = showSprite("icon.png");
+    EXPECT_EQ(web.requests().size(), 2u);
+    EXPECT_NE(again->picture().texture, nullptr);
 }
 
 // Quitting drops the pictures that wait for their turn, and stops those being decoded where they are.
