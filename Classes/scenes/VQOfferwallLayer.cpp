@@ -24,6 +24,7 @@ constexpr float kHeaderHeight = 109;
 constexpr float kListBottom = 126;
 constexpr float kRowHeight = 102;
 constexpr Size kIconSize{79, 79};
+constexpr float kEmptyPictureGap = 16;
 
 const TextStyle kNoticeText{.size = 16, .color = kBlack};
 const TextStyle kEmptyText{.size = 21, .color = kBlack, .align = Align::Centre, .valign = VAlign::Centre};
@@ -100,6 +101,9 @@ void VQOfferwallLayer::startInit() {
     if (offers.empty()) {
         list_ = add(Label::create("광고가 없습니다.\n최초 설치 가능한 앱만 표시됩니다.", kEmptyText),
                     {.at = screen::centre()});
+        list_->add(
+            Sprite::create("images/vqoffer/vqoffer_empty.png"),
+            {.at = Vec2{list_->width() / 2, list_->height() + kEmptyPictureGap}, .anchor = anchor::kBottom});
         return;
     }
 

@@ -74,7 +74,7 @@ private:
 
     engine::Node* spinner_ = nullptr;
     engine::MenuItem* retryItem_ = nullptr;
-    /// The rows, or the text that stands in for them; null without a list.
+    /// The rows, or the text and picture that stand in for them; null without a list.
     engine::Node* list_ = nullptr;
     /// The buttons of the rows in sight, by their offers' keys.
     std::map<std::string, OfferButton*> buttons_;
