@@ -6,6 +6,7 @@
 #include "framework/Sounds.h"
 #include "framework/Spinner.h"
 #include "framework/VQSpriteImageDown.h"
+#include "framework/VQTableView.h"
 #include "framework/VQUtils.h"
 #include "network/CoinProcedures.h"
 #include "network/MemberInfo.h"
@@ -32,6 +33,8 @@ constexpr auto kPartner = "images/offer/offer_offer_btn_n.png";
 constexpr auto kOfferwall = "images/vqoffer/offer_vqoffer_btn_n.png";
 constexpr auto kCloseOfferwall = "images/vqoffer/vqoffer_close_btn_n.png";
 constexpr auto kConfirmedRow = "images/vqoffer/vqoffer_check_btn_n.png";
+constexpr auto kNoOffers = "광고가 없습니다.\n최초 설치 가능한 앱만 표시됩니다.";
+constexpr auto kNoOffersPicture = "images/vqoffer/vqoffer_empty.png";
 constexpr auto kArmourCase = "images/store/store_collection_bg2.png";
 constexpr auto kMarker = "store_char_select_img1.png";
 constexpr auto kArmourMarker = "store_char_select_img2.png";
@@ -40,6 +43,10 @@ constexpr auto kArmourMarker = "store_char_select_img2.png";
 constexpr auto kCrates = "상자 밀기 (설치형)";
 constexpr auto kFishing = "무인도 낚시 (설치형)";
 constexpr auto kSailing = "돛단배 여행 (설치형)";
+
+Rect inScene(const Node& node) {
+    return node.toScene().bounds({{}, node.size()});
+}
 
 std::string portrait(int costume) {
     return fmt::format("ranking_char_{}.png", costume);
@@ -118,6 +125,21 @@ protected:
             {240, 150}, {240, 680}, [&] { return game.showsText(title); }, 200);
     }
     static ScreenCode screen() { return VQEnvironment::getInstance()->getCurSceneScreen(); }
+
+    /// An offer's row in sight, found by its icon.
+    struct Row {
+        const Node& cell;
+        const Button* button = nullptr;
+        std::vector<const Label*> texts;
+    };
+    static Row rowOf(const VQSpriteImageDown& icon) {
+        Row row{*icon.parent()};
+        for (const auto& child : row.cell.children()) {
+            if (const auto* found = dynamic_cast<const Button*>(child.get())) row.button = found;
+            if (const auto* text = dynamic_cast<const Label*>(child.get())) row.texts.push_back(text);
+        }
+        return row;
+    }
 
     void loseConnection() { NetManager::setBaseUrl(brokenServer_.url()); }
     void regainConnection() { NetManager::setBaseUrl(game.serverUrl()); }
@@ -412,7 +434,7 @@ TEST_F(StoreTest, OffersThatWerePaidElsewhereDropOffTheList) {
         EXPECT_FALSE(game.showsText(title));
     }
     EXPECT_TRUE(game.showsText("최초 사용자가 아닙니다."));
-    EXPECT_TRUE(game.showsText("광고가 없습니다.\n최초 설치 가능한 앱만 표시됩니다."));
+    EXPECT_TRUE(game.showsText(kNoOffers));
 }
 
 TEST_F(StoreTest, AnAnswerActsOnItsOwnOfferWhateverWasTouchedMeanwhile) {
@@ -567,13 +589,7 @@ TEST_F(StoreTest, EveryOffersTextsCanBeReadAndStayBetweenItsIconAndItsButton) {
         std::set<std::string> checked;
         game.afterFrame = [&] {
             for (const VQSpriteImageDown* icon : game.all<VQSpriteImageDown>()) {
-                const Node& row = *icon->parent();
-                const Button* button = nullptr;
-                std::vector<const Label*> texts;
-                for (const auto& child : row.children()) {
-                    if (const auto* found = dynamic_cast<const Button*>(child.get())) button = found;
-                    if (const auto* text = dynamic_cast<const Label*>(child.get())) texts.push_back(text);
-                }
+                const auto [row, button, texts] = rowOf(*icon);
                 ASSERT_TRUE(button);
                 ASSERT_EQ(texts.size(), 2u);
                 const float left = icon->toScene().bounds({{}, icon->size()}).maxX() + kGap;
@@ -590,6 +606,85 @@ TEST_F(StoreTest, EveryOffersTextsCanBeReadAndStayBetweenItsIconAndItsButton) {
             {240, 150}, {240, 680}, [&] { return checked.size() == 2 * names.size(); }, 50);
         game.afterFrame = nullptr;
         EXPECT_EQ(checked.size(), 2 * names.size());
+    }
+}
+
+// Wherever the list stands, a row's texts and its button have nothing but the page's paper between them.
+TEST_F(StoreTest, TheRowsStandOnPlainPaper) {
+    constexpr Color kPaper{255, 248, 236};
+    constexpr int kOffers = 40;
+    constexpr float kRowHeight = 102;
+    // The row's line lies along its bottom; a unit more on each edge is left to the filtering.
+    constexpr float kLine = 2;
+    constexpr int kTolerance = 3;
+    const auto isPaper = [&](Color pixel) {
+        return std::abs(pixel.r - kPaper.r) <= kTolerance && std::abs(pixel.g - kPaper.g) <= kTolerance &&
+               std::abs(pixel.b - kPaper.b) <= kTolerance;
+    };
+
+    for (const Size frame : {kFrames[0], kFrames[2]}) {
+        SCOPED_TRACE(frame.height);
+        enterWithOffers(
+            kOffers, [](const std::string&) { return MORVANE_FIXTURES "/catalog/icon_crate.png"; }, {},
+            frame);
+        openOfferwall();
+        EXPECT_FALSE(game.shows(kNoOffersPicture));
+
+        int places = 0;
+        int rows = 0;
+        int stains = 0;
+        const auto look = [&] {
+            const Image shot = game.director().screenshot();
+            const float perUnit = game.director().view().pixelsPerUnit();
+            const Rect window = inScene(*game.all<VQTableView>().at(0));
+            for (const VQSpriteImageDown* icon : game.all<VQSpriteImageDown>()) {
+                const auto [row, button, texts] = rowOf(*icon);
+                ++rows;
+                float left = 0;
+                for (const Label* text : texts) left = std::max(left, inScene(*text).maxX() + 1);
+                const float right = inScene(*button).minX() - 1;
+                const float bottom = std::max(row.toScene()({0, kLine + 1}).y, window.minY());
+                const float top = std::min(row.toScene()({0, kRowHeight - 1}).y, window.maxY());
+                for (int y = static_cast<int>(shot.height() - top * perUnit);
+                     y < static_cast<int>(shot.height() - bottom * perUnit); ++y) {
+                    for (int x = static_cast<int>(left * perUnit); x < static_cast<int>(right * perUnit); ++x)
+                        stains += !isPaper(shot.pixel(x, y));
+                }
+            }
+            ++places;
+        };
+        // Each slow drag, of a little less than three rows, leaves the rows at new heights, down to past the
+        // end.
+        look();
+        for (int drag = 0; drag < 20 && !game.showsText(fmt::format("제안 {} (설치형)", kOffers - 1));
+             ++drag) {
+            game.drag({240, 300}, {240, 600}, 1s);
+            game.wait(1s);
+            look();
+        }
+        game.drag({240, 300}, {240, 600}, 1s);
+        look();
+        EXPECT_GE(places, 10);
+        EXPECT_GE(rows, 5 * places);
+        EXPECT_EQ(stains, 0);
+    }
+}
+
+// An empty list has a picture above its text, in the room that the rows would have.
+TEST_F(StoreTest, AnEmptyOfferwallShowsAPictureAboveItsText) {
+    for (const Size frame : {kFrames[0], kFrames[2]}) {
+        SCOPED_TRACE(frame.height);
+        enterWithOffers(
+            0, [](const std::string&) { return ""; }, {}, frame);
+        openOfferwall();
+        ASSERT_TRUE(game.showsText(kNoOffers));
+        ASSERT_TRUE(game.shows(kNoOffersPicture));
+        const Rect text = inScene(*game.label(kNoOffers));
+        const Rect picture = inScene(*game.sprite(kNoOffersPicture));
+        EXPECT_FLOAT_EQ(picture.centre().x, text.centre().x);
+        EXPECT_GT(picture.minY(), text.maxY());
+        EXPECT_LT(picture.maxY(), game.director().view().visibleSize().height - 109)
+            << "under the notice's rule";
     }
 }
 
