@@ -10,7 +10,11 @@ inline constexpr char32_t kReplacement = 0xFFFD;
 /// Every byte that is not part of a well-formed sequence becomes kReplacement.
 std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view characters);
-/// Whether a text may be cut between these two characters: not inside a Hangul syllable spelt in jamo.
-bool mayCutBetween(char32_t before, char32_t after);
+/// Whether `text` may be cut before its character `at`: only between characters as a reader sees them, never
+/// before a mark that belongs to the letter before it, beside a joiner, within a flag's pair or inside a
+/// Hangul syllable spelt in jamo.
+bool mayCutAt(std::u32string_view text, std::size_t at);
+/// Any white space, the zero-width one included.
+bool isSpace(char32_t character);
 
 }  // namespace engine::utf8

@@ -1,5 +1,6 @@
 #include "engine/scene/Label.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/core/Utf8.h"
@@ -10,6 +11,18 @@ namespace {
 /// A label that pulses within this factor stretches its rendering instead of making a new one.
 constexpr float kStretchLimit = 1.2f;
 constexpr std::string_view kCutMark = "…";
+
+/// The lines that hold text, without the blank ones around them: those are nothing to show.
+std::string_view withoutBlankLines(std::string_view text) {
+    const auto blank = [](std::string_view line) {
+        return std::ranges::all_of(utf8::decode(line), utf8::isSpace);
+    };
+    for (std::size_t end; (end = text.find('\n')) != text.npos && blank(text.substr(0, end));)
+        text.remove_prefix(end + 1);
+    for (std::size_t start; (start = text.rfind('\n')) != text.npos && blank(text.substr(start + 1));)
+        text.remove_suffix(text.size() - start);
+    return text;
+}
 }  // namespace
 
 Label::Label(std::string text, TextStyle style) : text_(std::move(text)), style_(std::move(style)) {
@@ -40,6 +53,8 @@ void Label::setFontSize(float size) {
 void Label::fitToWidth(float width) {
     // The width is the parent's, and the label may be scaled already: a sharpened label is drawn at half.
     const float room = width / std::abs(scale().x);
+    if (const std::string_view shown = withoutBlankLines(text_); shown.size() != text_.size())
+        setText(std::string(shown));
     const bool cut = layout_.lines.size() > 1 || this->width() * kLeastShrink > room;
     if (!cut && this->width() <= room) return;
     setScale(scale() * (cut ? kLeastShrink : room / this->width()));
@@ -50,9 +65,7 @@ std::string Label::cutToWidth(float width) const {
     const std::u32string text = utf8::decode(std::string_view(text_).substr(0, text_.find('\n')));
     Typesetter& typesetter = Director::instance().typesetter();
     const auto cut = [&](std::size_t length) {
-        while (length > 0 && length < text.size() && !utf8::mayCutBetween(text[length - 1], text[length]))
-            --length;
-        while (length > 0 && text[length - 1] == U' ') --length;
+        while (length > 0 && (!utf8::mayCutAt(text, length) || utf8::isSpace(text[length - 1]))) --length;
         return utf8::encode(std::u32string_view(text).substr(0, length)).append(kCutMark);
     };
     const auto fits = [&](std::size_t length) {

@@ -19,7 +19,8 @@ public:
     void setColor(Color color);
     void setFontSize(float size);
     /// Keeps the label within `width` of its parent, as scaled: a wider text shrinks, to kLeastShrink of its
-    /// size at most; one still too wide, or of several lines, is cut at that size, with "…" at its end.
+    /// size at most; one still too wide, or of several lines, is cut at that size, with "…" at its end. Blank
+    /// lines around the text are dropped first.
     void fitToWidth(float width);
 
     /// How far a fitted text may shrink and still be read.

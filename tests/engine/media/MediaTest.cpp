@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/core/Utf8.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -163,7 +165,13 @@ TEST_F(MediaTest, AFittedTextShrinksByAFifthAtMostAndIsThenCutBetweenLetters) {
         {"P", "r", "i", "s", "o", "n", " ", "B", "r", "e", "a", "k", " ", "W", "i", "l", "d"},
         {"무", "인", "도", " ", "F", "i", "s", "h", "i", "n", "g", " ", "2"},
         // 한 and 글, each spelt in three jamo.
-        {"\u1112\u1161\u11AB", "\u1100\u1173\u11AF"}};
+        {"\u1112\u1161\u11AB", "\u1100\u1173\u11AF"},
+        // Letters with combining marks, and emoji of several characters: a family, a skin tone, a red heart.
+        {"e\u0301", "o\u0308\u0304", " ", "가\u302E"},
+        {"👨\u200D👩\u200D👧", " ", "👍🏽", "❤\uFE0F", "가"},
+        {"🇰🇷", "🇯🇵", "🇺🇸"},
+        {"탈", "옥", "\t", "김", "\u3000", "씨", "\u00A0", "의", "\u200B", "대", "\u2003", "모"}};
+    const std::set<std::string> blanks{" ", "\t", "\u3000", "\u00A0", "\u200B", "\u2003"};
     const struct {
         float size, scale;
     } forms[] = {{kShownSize, 1}, {kShownSize * 2, 0.5f}, {kShownSize / 2, 2}};
@@ -199,7 +207,10 @@ TEST_F(MediaTest, AFittedTextShrinksByAFifthAtMostAndIsThenCutBetweenLetters) {
                     std::size_t next = 0;
                     while (start.size() < kept.size()) start += letters[next++ % letters.size()];
                     ASSERT_EQ(start, kept) << context;
-                    while (letters[next % letters.size()] == " ") start += letters[next++ % letters.size()];
+                    EXPECT_TRUE(next == 0 || !blanks.contains(letters[(next - 1) % letters.size()]))
+                        << context;
+                    while (blanks.contains(letters[next % letters.size()]))
+                        start += letters[next++ % letters.size()];
                     start += letters[next % letters.size()] + "…";
                     EXPECT_GT(typesetter.layOut(start, label->style()).size.width * label->scale().x, room)
                         << context;
@@ -209,11 +220,29 @@ TEST_F(MediaTest, AFittedTextShrinksByAFifthAtMostAndIsThenCutBetweenLetters) {
     }
 }
 
-TEST_F(MediaTest, AFittedTextKeepsToOneLine) {
-    const Ref<Label> label = Label::create("짧은 첫 줄\n둘째 줄", {.size = 14});
-    label->fitToWidth(106);
-    EXPECT_EQ(label->text(), "짧은 첫 줄…");
-    EXPECT_FLOAT_EQ(label->scale().y, 0.8f);
+// Blank lines around a name are nothing to show: the line that holds text is fitted as a name alone is.
+TEST_F(MediaTest, AFittedTextKeepsToItsFirstLineThatHoldsText) {
+    const auto fitted = [](const std::string& text) {
+        const Ref<Label> label = Label::create(text, {.size = 14});
+        label->fitToWidth(106);
+        return std::pair{label->text(), label->scale().y};
+    };
+    const std::string longName = "탈옥왕 김씨의 아주 긴 대모험";
+    const auto [cutName, cutScale] = fitted(longName);
+    ASSERT_TRUE(cutName.ends_with("…") && cutName != "…");
+    const struct {
+        std::string text, shown;
+        float scale;
+    } cases[] = {{"짧은 첫 줄\n둘째 줄", "짧은 첫 줄…", 0.8f},
+                 {"짧은 첫 줄\n \n", "짧은 첫 줄", 1},
+                 {"\n\n짧은 이름", "짧은 이름", 1},
+                 {"\r\n \t\u3000\n짧은 이름\n끝", "짧은 이름…", 0.8f},
+                 {"\n\n" + longName, cutName, cutScale}};
+    for (const auto& [text, shown, scale] : cases) {
+        const auto [gotText, gotScale] = fitted(text);
+        EXPECT_EQ(gotText, shown) << text;
+        EXPECT_FLOAT_EQ(gotScale, scale) << text;
+    }
 }
 
 TEST(Utf8Test, RoundTripsAndRefusesWhatIsMalformed) {
@@ -223,16 +252,43 @@ TEST(Utf8Test, RoundTripsAndRefusesWhatIsMalformed) {
     }
 }
 
-TEST(Utf8Test, ACutNeverFallsInsideAHangulSyllable) {
-    // 한 as ᄒ ᅡ ᆫ; 가 and 각 with a closing ᆨ that joins them; ᄀ before 가 as an old double onset.
+// A cut falls only between characters as a reader sees them.
+TEST(Utf8Test, ACutNeverFallsInsideACharacterAsItIsRead) {
     const struct {
-        char32_t before, after;
+        std::u32string text;
+        std::size_t at;
         bool mayCut;
-    } cases[] = {{U'\u1112', U'\u1161', false}, {U'\u1161', U'\u11AB', false}, {U'\u11AB', U'\u1100', true},
-                 {U'가', U'\u11A8', false},     {U'각', U'\u11A8', false},     {U'\u1100', U'가', false},
-                 {U'\u1100', U'a', true},       {U'가', U'나', true},          {U'a', U'b', true}};
-    for (const auto [before, after, mayCut] : cases)
-        EXPECT_EQ(utf8::mayCutBetween(before, after), mayCut) << utf8::encode(std::u32string{before, after});
+    } cases[] = {
+        // 한 as ᄒ ᅡ ᆫ; 가 and 각 with a closing ᆨ that joins them; ᄀ before 가 as an old double onset.
+        {U"\u1112\u1161", 1, false},
+        {U"\u1161\u11AB", 1, false},
+        {U"\u11AB\u1100", 1, true},
+        {U"가\u11A8", 1, false},
+        {U"각\u11A8", 1, false},
+        {U"\u1100가", 1, false},
+        {U"\u1100a", 1, true},
+        {U"가나", 1, true},
+        {U"ab", 1, true},
+        // A letter and its marks; a family joined by zero-width joiners; a skin tone; an emoji's
+        // presentation.
+        {U"e\u0301x", 1, false},
+        {U"e\u0301x", 2, true},
+        {U"o\u0308\u0304", 2, false},
+        {U"👨\u200D👩", 1, false},
+        {U"👨\u200D👩", 2, false},
+        {U"👍🏽", 1, false},
+        {U"❤\uFE0F", 1, false},
+        // Flags pair their letters from the start of a run: 🇰🇷🇯🇵.
+        {U"🇰🇷🇯🇵", 1, false},
+        {U"🇰🇷🇯🇵", 2, true},
+        {U"🇰🇷🇯🇵", 3, false},
+        {U"a🇰🇷", 2, false},
+        {U"a🇰🇷", 1, true},
+        // The ends of a text.
+        {U"ab", 0, true},
+        {U"ab", 2, true}};
+    for (const auto& [text, at, mayCut] : cases)
+        EXPECT_EQ(utf8::mayCutAt(text, at), mayCut) << utf8::encode(text) << " at " << at;
 }
 
 }  // namespace
