@@ -80,7 +80,7 @@ void VQOfferwallLayer::init() {
         {.at = Vec2{(page->width() + width()) / 2 - 20, page->height() - 20}, .anchor = anchor::kTopRight});
     retryItem_ = menu_->add(
         MenuItem::create("images/refresh_img.png", "images/refresh_img.png", [this] { reTryCallBack(); }),
-        {.at = page->size().centre(), .scale = 1.2f, .visible = false});
+        {.at = Vec2{page->width() / 2, page->height() - height() / 2}, .scale = 1.2f, .visible = false});
 
     addFitted(*this, "아래 무료 어플을 설치&실행 후 코인을 받으세요. (최초 설치 시 지급)", kNoticeText,
               {screen::left() + 5, height() - 95}, screen::left() + kListWidth - 5);

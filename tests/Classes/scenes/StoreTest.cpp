@@ -629,6 +629,9 @@ TEST_F(StoreTest, TheRowsStandOnPlainPaper) {
             frame);
         openOfferwall();
         EXPECT_FALSE(game.shows(kNoOffersPicture));
+        const Image page = game.director().screenshot();
+        EXPECT_TRUE(isPaper(page.pixel(page.width() / 2, page.height() - 1)))
+            << "the page reaches the bottom";
 
         int places = 0;
         int rows = 0;
