@@ -89,6 +89,46 @@ TEST_F(Stage1Test, AKickedBallComesToRestInTheRoom) {
     EXPECT_TRUE((Zone{0, 480, 0, 380}.contains(onStage(after))));
 }
 
+TEST_F(Stage1Test, APrisonerWhoDrivesTheBallIntoTheFurnitureStaysWhereHeIsLetGo) {
+    struct Drive {
+        int speed;
+        Vec2 from;
+        Vec2 way;
+        /// Whether the ball ends up held between him and the wall, or slips away along the bed.
+        bool pinned;
+    };
+    for (const Drive drive : {Drive{1, {400, 140}, {1, 0}, true}, Drive{2, {400, 140}, {1, 0}, true},
+                              Drive{3, {400, 140}, {1, 0}, true}, Drive{2, {420, 200}, {1, -0.41f}, false}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "speed " << drive.speed << " from " << drive.from.x << "," << drive.from.y);
+        Playbook::of("Stage1").open(game, drive.speed);
+        Autoplayer player(game);
+        player.tap(kNextMark);
+        player.walk({drive.from});
+        player.push(
+            drive.way, [] { return false; }, 1.2s);
+
+        // However hard he leans on a ball that the wall holds, he gains no ground on it.
+        const Vec2 leaning = player.position();
+        float budged = 0;
+        player.push(
+            drive.way,
+            [&] {
+                budged = std::max(budged, (player.position() - leaning).length());
+                return false;
+            },
+            0.5s);
+        if (drive.pinned) {
+            EXPECT_LE(budged, 2);
+        }
+
+        player.release();
+        const Vec2 letGo = player.position();
+        player.wait(0.4s);
+        EXPECT_LE((player.position() - letGo).length(), 2);
+    }
+}
+
 TEST_F(Stage3Test, TheSoundLadderIsDrawnAnewForEachAttempt) {
     std::set<bool> sides;
     for (int attempt = 0; attempt < 10; ++attempt) {
