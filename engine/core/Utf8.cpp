@@ -2,10 +2,8 @@
 
 #include <utf8proc.h>
 
-#include <algorithm>
 #include <bit>
 #include <optional>
-#include <span>
 
 namespace engine::utf8 {
 namespace {
@@ -25,16 +23,8 @@ std::optional<char32_t> decodeSequence(std::string_view text, std::size_t length
     return character;
 }
 
-using Range = std::pair<char32_t, char32_t>;
-
-bool among(char32_t character, std::span<const Range> ranges) {
-    return std::ranges::any_of(
-        ranges, [&](const Range& range) { return character >= range.first && character <= range.second; });
-}
-
-constexpr Range kSpaces[] = {{0x0009, 0x000D}, {0x0020, 0x0020}, {0x0085, 0x0085}, {0x00A0, 0x00A0},
-                             {0x1680, 0x1680}, {0x2000, 0x200B}, {0x2028, 0x2029}, {0x202F, 0x202F},
-                             {0x205F, 0x205F}, {0x3000, 0x3000}};
+constexpr char32_t kNextLine = 0x85;
+constexpr char32_t kZeroWidthSpace = 0x200B;
 
 }  // namespace
 
@@ -75,8 +65,16 @@ std::vector<std::size_t> cutPoints(std::u32string_view text) {
     return cuts;
 }
 
+// Unicode's separators, and the controls and the formatting character that part words as they do.
 bool isSpace(char32_t character) {
-    return among(character, kSpaces);
+    switch (utf8proc_category(static_cast<utf8proc_int32_t>(character))) {
+        case UTF8PROC_CATEGORY_ZS:
+        case UTF8PROC_CATEGORY_ZL:
+        case UTF8PROC_CATEGORY_ZP: return true;
+        default:
+            return (character >= U'\t' && character <= U'\r') || character == kNextLine ||
+                   character == kZeroWidthSpace;
+    }
 }
 
 }  // namespace engine::utf8
