@@ -1,7 +1,8 @@
 #include "engine/scene/Label.h"
 
 #include <algorithm>
-#include <numeric>
+#include <iterator>
+#include <ranges>
 
 #include "engine/core/Utf8.h"
 #include "engine/scene/Director.h"
@@ -65,19 +66,16 @@ std::string Label::cutToWidth(float width) const {
     const std::u32string text = utf8::decode(std::string_view(text_).substr(0, text_.find('\n')));
     Typesetter& typesetter = Director::instance().typesetter();
     const auto cut = [&](std::size_t length) {
-        while (length > 0 && (!utf8::mayCutAt(text, length) || utf8::isSpace(text[length - 1]))) --length;
         return utf8::encode(std::u32string_view(text).substr(0, length)).append(kCutMark);
     };
-    const auto fits = [&](std::size_t length) {
+    // The mark follows no white space.
+    std::vector<std::size_t> cuts = utf8::cutPoints(text);
+    std::erase_if(cuts, [&](std::size_t at) { return at > 0 && utf8::isSpace(text[at - 1]); });
+    // The longest start that fits, found by halves: each more only widens the text. The mark may stand alone.
+    const auto over = std::ranges::partition_point(cuts | std::views::drop(1), [&](std::size_t length) {
         return typesetter.layOut(cut(length), style_).size.width <= width;
-    };
-    // The most characters that fit, found by halves: each more only widens the text.
-    std::size_t fitting = 0;
-    for (std::size_t over = text.size() + 1; over - fitting > 1;) {
-        const std::size_t middle = std::midpoint(fitting, over);
-        (fits(middle) ? fitting : over) = middle;
-    }
-    return cut(fitting);
+    });
+    return cut(*std::prev(over));
 }
 
 void Label::layOut() {

@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "engine/core/Utf8.h"
 #include "engine/scene/Label.h"
@@ -10,6 +13,7 @@
 #include "tests/support/Resident.h"
 
 using namespace engine;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -245,6 +249,22 @@ TEST_F(MediaTest, AFittedTextKeepsToItsFirstLineThatHoldsText) {
     }
 }
 
+// A text from the server may be long: fitting it reads it a few times over, not once for every letter.
+TEST_F(MediaTest, ALongTextIsFittedAtOnce) {
+    const struct {
+        char32_t filler;
+        std::string shown;
+    } cases[] = {{U' ', "탈옥왕…"}, {U'\u0301', "탈옥…"}};
+    for (const auto& [filler, shown] : cases) {
+        const Ref<Label> label =
+            Label::create(utf8::encode(U"탈옥왕" + std::u32string(100'000, filler) + U"끝"), {.size = 14});
+        const auto start = std::chrono::steady_clock::now();
+        label->fitToWidth(106);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+        EXPECT_EQ(label->text(), shown);
+    }
+}
+
 TEST(Utf8Test, RoundTripsAndRefusesWhatIsMalformed) {
     EXPECT_EQ(utf8::encode(utf8::decode("aé한😀")), "aé한😀");
     for (const std::string bad : {"\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xEA\xB0", "\x80"}) {
@@ -288,7 +308,31 @@ TEST(Utf8Test, ACutNeverFallsInsideACharacterAsItIsRead) {
         {U"ab", 0, true},
         {U"ab", 2, true}};
     for (const auto& [text, at, mayCut] : cases)
-        EXPECT_EQ(utf8::mayCutAt(text, at), mayCut) << utf8::encode(text) << " at " << at;
+        EXPECT_EQ(std::ranges::binary_search(utf8::cutPoints(text), at), mayCut)
+            << utf8::encode(text) << " at " << at;
+}
+
+// Unicode's own cases, one a line: ÷ where a text may be cut, × where it may not.
+TEST(Utf8Test, CutsFallWhereUnicodesGraphemeCasesSay) {
+    const std::string path = "/usr/share/unicode/auxiliary/GraphemeBreakTest.txt";
+    std::ifstream cases(path);
+    ASSERT_TRUE(cases) << "Unicode's grapheme cases are not at " << path << ": install unicode-data";
+    int texts = 0;
+    for (std::string line; std::getline(cases, line);) {
+        std::istringstream fields(line.substr(0, line.find('#')));
+        std::u32string text;
+        std::vector<std::size_t> cuts;
+        for (std::string field; fields >> field;) {
+            if (field == "÷")
+                cuts.push_back(text.size());
+            else if (field != "×")
+                text += static_cast<char32_t>(std::stoul(field, nullptr, 16));
+        }
+        if (text.empty()) continue;
+        ++texts;
+        EXPECT_EQ(utf8::cutPoints(text), cuts) << line;
+    }
+    EXPECT_GT(texts, 0) << path << " holds no cases";
 }
 
 }  // namespace
