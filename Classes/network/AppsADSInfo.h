@@ -10,6 +10,8 @@ struct AppsADSInfoItem {
     std::string Title;
     std::string Content;
     std::string IconUrl;
+
+    bool operator==(const AppsADSInfoItem&) const = default;
 };
 
 /// The ads shown at start: full-screen pictures and dialogs.

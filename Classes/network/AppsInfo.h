@@ -9,6 +9,8 @@ struct AppsInfoItem {
     std::string AppContent;
     std::string AppIconUrl;
     std::string LinkUrl;
+
+    bool operator==(const AppsInfoItem&) const = default;
 };
 
 /// The maker's other apps, for the lobby's grid.

@@ -11,7 +11,7 @@ void Sp_A_MorvaneUpdateCoin::execute(const std::string& memberId, const std::str
 }
 
 void Sp_A_MorvaneUpdateCoin::succeed(const Reply& reply) {
-    MemberInfo::coin = reply.number("Coin");
+    write(MemberInfo::coin, reply.number("Coin"));
     tell(&Sp_A_MorvaneUpdateCoinDelegate::onSp_A_MorvaneUpdateCoinSuccess, tag_);
 }
 
@@ -25,7 +25,7 @@ void Sp_A_MorvaneUpdateCoinInApp::execute(const std::string& memberId, const std
 }
 
 void Sp_A_MorvaneUpdateCoinInApp::succeed(const Reply& reply) {
-    MemberInfo::coin = reply.number("Coin");
+    write(MemberInfo::coin, reply.number("Coin"));
     tell(&Sp_A_MorvaneUpdateCoinInAppDelegate::onSp_A_MorvaneUpdateCoinInAppSuccess,
          reply.number("InAppCoin"));
 }
@@ -39,7 +39,7 @@ void Sp_UpdateCoinContinue::execute(const std::string& memberId) {
 }
 
 void Sp_UpdateCoinContinue::succeed(const Reply& reply) {
-    MemberInfo::coin = reply.number("Coin");
+    write(MemberInfo::coin, reply.number("Coin"));
     tell(&Sp_UpdateCoinContinueDelegate::onSp_UpdateCoinContinueSuccess);
 }
 
@@ -52,7 +52,7 @@ void Sp_UpdateOfferCoin::execute(const std::string& memberId, const std::string&
 }
 
 void Sp_UpdateOfferCoin::succeed(const Reply& reply) {
-    MemberInfo::coin = reply.number("Coin");
+    write(MemberInfo::coin, reply.number("Coin"));
     tell(&Sp_UpdateOfferCoinDelegate::onSp_UpdateOfferCoinSuccess);
 }
 
@@ -65,7 +65,7 @@ void Sp_A_MorvaneUpdateCoinUnityAds::execute(const std::string& memberId) {
 }
 
 void Sp_A_MorvaneUpdateCoinUnityAds::succeed(const Reply& reply) {
-    MemberInfo::coin = reply.number("Coin");
+    write(MemberInfo::coin, reply.number("Coin"));
     tell(&Sp_A_MorvaneUpdateCoinUnityAdsDelegate::onSp_A_MorvaneUpdateCoinUnityAdsSuccess);
 }
 

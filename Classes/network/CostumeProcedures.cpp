@@ -7,6 +7,15 @@
 
 namespace {
 constexpr int kNone = -1;
+
+void grant(int costume) {
+    auto& owned = MemberInfo::buyCharList;
+    if (costume == Sp_A_MorvaneBuy::kEveryCostume) {
+        owned.assign(MemberInfo::kLastCostume, 1);
+    } else if (costume >= 1 && costume <= std::ssize(owned)) {
+        owned[costume - 1] = 1;
+    }
+}
 }  // namespace
 
 void Sp_A_MorvaneBuy::execute(const std::string& memberId, const std::string& type,
@@ -17,16 +26,10 @@ void Sp_A_MorvaneBuy::execute(const std::string& memberId, const std::string& ty
 }
 
 void Sp_A_MorvaneBuy::succeed(const Reply& reply) {
-    MemberInfo::coin = reply.number("Coin");
+    write(MemberInfo::coin, reply.number("Coin"));
     const int granted = reply.number("Type", kNone);
     if (granted == kNone) return fail(ResultCode::kNoCostumeGranted);
-
-    auto& owned = MemberInfo::buyCharList;
-    if (granted == kEveryCostume) {
-        owned.assign(MemberInfo::kLastCostume, 1);
-    } else if (granted >= 1 && granted <= std::ssize(owned)) {
-        owned[granted - 1] = 1;
-    }
+    afterReading([granted] { grant(granted); });
     tell(&Sp_A_MorvaneBuyDelegate::onSp_A_MorvaneBuySuccess, requestedType_);
 }
 
@@ -39,7 +42,7 @@ void Sp_A_MorvaneUpdateCurChar::execute(const std::string& memberId, const std::
 }
 
 void Sp_A_MorvaneUpdateCurChar::succeed(const Reply& reply) {
-    MemberInfo::curChar = reply.costume("CurChar");
+    write(MemberInfo::curChar, reply.costume("CurChar"));
     tell(&Sp_A_MorvaneUpdateCurCharDelegate::onSp_A_MorvaneUpdateCurCharSuccess);
 }
 

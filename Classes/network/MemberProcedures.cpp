@@ -9,18 +9,21 @@ void Sp_A_MorvaneMemberInfo::execute(const std::string& memberId) {
 }
 
 void Sp_A_MorvaneMemberInfo::succeed(const Reply& reply) {
-    MemberInfo::coin = reply.number("Coin");
-    MemberInfo::curChar = reply.costume("CurChar");
-    MemberInfo::buyCharList.assign(MemberInfo::kLastCostume, 0);
+    write(MemberInfo::coin, reply.number("Coin"));
+    write(MemberInfo::curChar, reply.costume("CurChar"));
+    std::vector<int> owned(MemberInfo::kLastCostume);
     for (int costume = 1; costume <= MemberInfo::kLastCostume; ++costume) {
         // The server counts costumes from 1.
         const std::string key = "BuyChar" + std::to_string(costume + 1);
-        MemberInfo::buyCharList[costume - 1] = reply.number(key.c_str());
+        owned[costume - 1] = reply.number(key.c_str());
     }
-    MemberInfo::nickName = reply.text("NickName");
-    MemberInfo::clearTime = reply.number("ClearTime");
-    MemberInfo::osType = reply.text("OS_Type");
-    MemberInfo::setSpeed(engine::Preferences::instance().getInt(MemberInfo::kSpeedKey, 1));
+    write(MemberInfo::buyCharList, std::move(owned));
+    write(MemberInfo::nickName, reply.text("NickName"));
+    write(MemberInfo::clearTime, reply.number("ClearTime"));
+    write(MemberInfo::osType, reply.text("OS_Type"));
+    afterReading([speed = engine::Preferences::instance().getInt(MemberInfo::kSpeedKey, 1)] {
+        MemberInfo::setSpeed(speed);
+    });
     tell(&Sp_A_MorvaneMemberInfoDelegate::onSp_A_MorvaneMemberInfoSuccess);
 }
 
@@ -33,26 +36,26 @@ void Sp_A_MorvaneInfo::execute() {
 }
 
 void Sp_A_MorvaneInfo::succeed(const Reply& reply) {
-    MemberInfo::adType1 = reply.number("Ad_Type", 2);
-    MemberInfo::adType2 = reply.number("Ad_Type2", 4);
-    MemberInfo::adTypeTime = reply.number("Ad_Type_Time", 30);
-    MemberInfo::adTypeTime2 = reply.number("Ad_Type_Time2", 30);
-    MemberInfo::startTime = reply.number("StartTime");
-    MemberInfo::endTime = reply.number("EndTime", 8);
-    MemberInfo::ironManPercent = reply.number("IronManPercent", 1);
-    MemberInfo::Full_Banner_Show_Cnt = reply.number("Full_Banner_Show_Cnt", 5);
-    MemberInfo::Adpopcorn_IsVisible = reply.number("Adpopcorn_IsVisible");
-    MemberInfo::Ad_Offer_Order = reply.number("Ad_Offer_Order");
-    MemberInfo::AdSync_IsVisible = reply.number("AdSync_IsVisible");
-    MemberInfo::IsUpdateDirect = reply.number("IsUpdateDirect");
-    MemberInfo::App_Version = reply.number("App_Version");
-    MemberInfo::NickNameChangeCoin = reply.number("NickNameChangeCoin", 30);
-    MemberInfo::Joystic_Pos = reply.number("Joystic_Pos");
-    MemberInfo::IsShow_Adsync = reply.number("IsShow_Adsync");
-    MemberInfo::AppStoreLinkUrl = reply.text("AppStoreLinkUrl");
-    MemberInfo::IsShowOffer = reply.number("IsShowOffer");
-    MemberInfo::VQOfferwallPrice = reply.number("VQOfferwallPrice");
-    MemberInfo::MemberTable = reply.text("MemberTable");
+    write(MemberInfo::adType1, reply.number("Ad_Type", 2));
+    write(MemberInfo::adType2, reply.number("Ad_Type2", 4));
+    write(MemberInfo::adTypeTime, reply.number("Ad_Type_Time", 30));
+    write(MemberInfo::adTypeTime2, reply.number("Ad_Type_Time2", 30));
+    write(MemberInfo::startTime, reply.number("StartTime"));
+    write(MemberInfo::endTime, reply.number("EndTime", 8));
+    write(MemberInfo::ironManPercent, reply.number("IronManPercent", 1));
+    write(MemberInfo::Full_Banner_Show_Cnt, reply.number("Full_Banner_Show_Cnt", 5));
+    write(MemberInfo::Adpopcorn_IsVisible, reply.number("Adpopcorn_IsVisible"));
+    write(MemberInfo::Ad_Offer_Order, reply.number("Ad_Offer_Order"));
+    write(MemberInfo::AdSync_IsVisible, reply.number("AdSync_IsVisible"));
+    write(MemberInfo::IsUpdateDirect, reply.number("IsUpdateDirect"));
+    write(MemberInfo::App_Version, reply.number("App_Version"));
+    write(MemberInfo::NickNameChangeCoin, reply.number("NickNameChangeCoin", 30));
+    write(MemberInfo::Joystic_Pos, reply.number("Joystic_Pos"));
+    write(MemberInfo::IsShow_Adsync, reply.number("IsShow_Adsync"));
+    write(MemberInfo::AppStoreLinkUrl, reply.text("AppStoreLinkUrl"));
+    write(MemberInfo::IsShowOffer, reply.number("IsShowOffer"));
+    write(MemberInfo::VQOfferwallPrice, reply.number("VQOfferwallPrice"));
+    write(MemberInfo::MemberTable, reply.text("MemberTable"));
     tell(&Sp_A_MorvaneInfoDelegate::onSp_A_MorvaneInfoSuccess);
 }
 
@@ -66,8 +69,8 @@ void Sp_A_MorvaneNickName::execute(const std::string& memberId, const std::strin
 }
 
 void Sp_A_MorvaneNickName::succeed(const Reply& reply) {
-    MemberInfo::nickName = reply.text("NickName");
-    MemberInfo::coin = reply.number("Coin");
+    write(MemberInfo::nickName, reply.text("NickName"));
+    write(MemberInfo::coin, reply.number("Coin"));
     tell(&Sp_A_MorvaneNickNameDelegate::onSp_A_MorvaneNickNameSuccess);
 }
 
@@ -80,7 +83,7 @@ void Sp_MorvaneUpdateOSType::execute(const std::string& memberId, const std::str
 }
 
 void Sp_MorvaneUpdateOSType::succeed(const Reply& reply) {
-    MemberInfo::osType = reply.text("OS_Type");
+    write(MemberInfo::osType, reply.text("OS_Type"));
     tell(&Sp_MorvaneUpdateOSTypeDelegate::onSp_MorvaneUpdateOSTypeSuccess);
 }
 

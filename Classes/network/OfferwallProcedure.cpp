@@ -11,11 +11,10 @@ constexpr const char* kPath = "Ostwald/VQOfferwall.jsp";
 
 auto& offers = VQOfferwallInfo::VQOfferwallInfoList;
 
-void readOffers(const Reply& reply) {
-    if (!reply.has("ListArray")) return;
-    VQOfferwallInfo::reSet();
+std::vector<VQOfferwallInfoItem> offersIn(const Reply& reply) {
+    std::vector<VQOfferwallInfoItem> listed;
     for (const Reply& entry : reply.list("ListArray")) {
-        offers.push_back({
+        listed.push_back({
             .Num = entry.number("Num"),
             .PackageName = entry.text("PackageName"),
             .IconUrl = entry.text("IconUrl"),
@@ -25,6 +24,7 @@ void readOffers(const Reply& reply) {
             .Type = entry.number("Type", -1),
         });
     }
+    return listed;
 }
 
 auto offerNamedIn(const Reply& reply) {
@@ -55,13 +55,15 @@ void Sp_VQOfferwallList::executeCoinUpdate(const std::string& memberId, const st
 
 void Sp_VQOfferwallList::succeed(const Reply& reply) {
     switch (requestType_) {
-        case kList: readOffers(reply); break;
+        case kList:
+            if (reply.has("ListArray")) write(offers, offersIn(reply));
+            break;
         case kCheck:
             if (const auto offer = offerNamedIn(reply); offer != offers.end()) {
-                offer->Type = VQOfferwallInfoItem::kConfirmed;
+                write(offer->Type, VQOfferwallInfoItem::kConfirmed);
             }
             break;
-        case kGrant: MemberInfo::coin = reply.number("Coin"); break;
+        case kGrant: write(MemberInfo::coin, reply.number("Coin")); break;
     }
     tell(&Sp_VQOfferwallListDelegate::onSp_VQOfferwallListSuccess, requestType_);
 }

@@ -31,11 +31,30 @@ void ProcedureBase::post(std::string_view path, std::initializer_list<Field> fie
     netManager.execute(path, fields);
 }
 
+void ProcedureBase::afterReading(std::function<void()> step) {
+    if (steps_) return steps_->push_back(std::move(step));
+    step();
+}
+
 void ProcedureBase::onSuccess(const Json::Value& root) {
     const Reply reply(root);
     const int result = reply.number("result", ResultCode::kNoReply);
     if (result != kAccepted) return refuse(result, reply);
-    succeed(reply);
+    // The listener, told last, may destroy this procedure: the steps are not its own.
+    for (const auto& step : read(reply)) step();
+}
+
+ProcedureBase::Steps ProcedureBase::read(const Reply& reply) {
+    Steps steps;
+    steps_ = &steps;
+    try {
+        succeed(reply);
+    } catch (...) {
+        steps_ = nullptr;
+        throw;
+    }
+    steps_ = nullptr;
+    return steps;
 }
 
 void ProcedureBase::onFail() {

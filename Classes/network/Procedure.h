@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "network/NetManager.h"
 
@@ -18,6 +21,7 @@ constexpr int kNoCostumeGranted = 1;
 }  // namespace ResultCode
 
 /// The skeleton of every server procedure: post a form, check the reply's result, hand the reply on.
+/// A reply is read whole before any holder changes, so that one that fails changes nothing.
 /// No reply reaches a destroyed procedure, and a listener may destroy it from inside either of its calls.
 class ProcedureBase : private NetManagerDelegate {
 public:
@@ -35,14 +39,29 @@ protected:
 
     void post(std::string_view path, std::initializer_list<Field> fields = {});
 
+    /// Sets a holder once the whole reply has been read.
+    template <class Holder>
+    void write(Holder& holder, std::type_identity_t<Holder> value) {
+        afterReading([&holder, value = std::move(value)]() mutable { holder = std::move(value); });
+    }
+    /// Runs `step` once the whole reply has been read, after the steps before it; outside a reply, at once.
+    void afterReading(std::function<void()> step);
+
 private:
-    /// Writes the reply into the holders and, last of all, tells the listener.
+    using Steps = std::vector<std::function<void()>>;
+
+    /// Reads the reply and, with write() and tell(), says what goes into the holders and, last of all, what
+    /// the listener hears.
     virtual void succeed(const Reply& reply) = 0;
     virtual void fail(int code) = 0;
     virtual void refuse(int code, const Reply&) { fail(code); }
 
     void onSuccess(const Json::Value& root) final;
     void onFail() final;
+    /// Lets succeed() read the reply, and returns the steps that it asked for, none of them taken yet.
+    Steps read(const Reply& reply);
+
+    Steps* steps_ = nullptr;  ///< While succeed() reads a reply.
 };
 
 /// A server procedure that reports to a `Delegate`.
@@ -55,8 +74,11 @@ public:
     Delegate* delegate;
 
 protected:
+    /// After the holders are written.
     template <class... Values>
     void tell(void (Delegate::*operation)(Values...), Values... values) {
-        if (delegate) (delegate->*operation)(values...);
+        afterReading([this, operation, values...] {
+            if (delegate) (delegate->*operation)(values...);
+        });
     }
 };

@@ -9,6 +9,8 @@ struct RankingInfoItem {
     std::int64_t ClearTime = 0;  ///< In milliseconds.
     int Ranking = 0;
     int CurChar = 0;
+
+    bool operator==(const RankingInfoItem&) const = default;
 };
 
 /// The pages of the ranking fetched so far.

@@ -25,24 +25,28 @@ void Sp_A_MorvaneRanking::execute(const std::string& memberId, const std::string
 }
 
 void Sp_A_MorvaneRanking::succeed(const Reply& reply) {
-    if (isFirstPage_) {
-        RankingInfo::RankingInfoList.clear();
-        RankingInfo::RankingInfoList123.clear();
-    }
+    std::vector<RankingInfoItem> rows;
     for (const Reply& entry : reply.list("ListArray")) {
-        addRow({
+        rows.push_back({
             .NickName = entry.text("NickName"),
             .ClearTime = entry.milliseconds("ClearTime"),
             .Ranking = entry.number("Ranking"),
             .CurChar = entry.costume("CurChar"),
         });
     }
+    afterReading([startsAfresh = isFirstPage_, rows = std::move(rows)] {
+        if (startsAfresh) {
+            RankingInfo::RankingInfoList.clear();
+            RankingInfo::RankingInfoList123.clear();
+        }
+        for (const RankingInfoItem& row : rows) addRow(row);
+    });
     if (isFirstPage_) {
-        MemberInfo::clearTime = reply.milliseconds("ClearTime");
+        write(MemberInfo::clearTime, reply.milliseconds("ClearTime"));
         const int place = reply.number("Ranking");
-        MemberInfo::ranking = place == kNoPlace ? 0 : place;
+        write(MemberInfo::ranking, place == kNoPlace ? 0 : place);
     }
-    RankingInfo::Total = reply.number("Total");
+    write(RankingInfo::Total, reply.number("Total"));
     tell(&Sp_A_MorvaneRankingDelegate::onSp_A_MorvaneRankingSuccess);
 }
 

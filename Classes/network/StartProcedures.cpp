@@ -10,7 +10,7 @@ void Sp_A_AppsNum::execute() {
 }
 
 void Sp_A_AppsNum::succeed(const Reply& reply) {
-    AppsInfo::AppsNum = reply.number("AppsNum");
+    write(AppsInfo::AppsNum, reply.number("AppsNum"));
     tell(&Sp_A_AppsNumDelegate::onSp_A_AppsNumSuccess);
 }
 
@@ -23,9 +23,9 @@ void Sp_A_Apps::execute(const std::string& packageName) {
 }
 
 void Sp_A_Apps::succeed(const Reply& reply) {
-    AppsInfo::AppsList.clear();
+    std::vector<AppsInfoItem> entries;
     for (const Reply& entry : reply.list("List")) {
-        AppsInfo::AppsList.push_back({
+        entries.push_back({
             .PackageName = entry.text("PackageName"),
             .AppName = entry.text("AppName"),
             .AppContent = entry.text("AppContent"),
@@ -33,6 +33,7 @@ void Sp_A_Apps::succeed(const Reply& reply) {
             .LinkUrl = entry.text("LinkUrl"),
         });
     }
+    write(AppsInfo::AppsList, std::move(entries));
     tell(&Sp_A_AppsDelegate::onSp_A_AppsSuccess);
 }
 
@@ -45,16 +46,16 @@ void Sp_A_Start::execute(const std::string& packageName) {
 }
 
 void Sp_A_Start::succeed(const Reply& reply) {
-    if (reply.number("IsShow") == 1) StartInfo::IsShow = true;
-    StartInfo::Link = reply.text("Link");
-    StartInfo::ImageUrl = reply.text("ImageUrl");
-    StartInfo::NoticeText = reply.text("NoticeText");
-    StartInfo::ImageCnt = reply.number("ImageCnt");
-    if (reply.isOne("IsUpdate")) StartInfo::IsUpdate = true;
-    StartInfo::AppVersion = reply.number("AppVersion");
-    if (reply.isOne("IsMTShow")) StartInfo::IsMTShow = true;
-    StartInfo::MTPopupText = reply.text("MTPopupText");
-    StartInfo::MTPopupLink = reply.text("MTPopupLink");
+    if (reply.number("IsShow") == 1) write(StartInfo::IsShow, true);
+    write(StartInfo::Link, reply.text("Link"));
+    write(StartInfo::ImageUrl, reply.text("ImageUrl"));
+    write(StartInfo::NoticeText, reply.text("NoticeText"));
+    write(StartInfo::ImageCnt, reply.number("ImageCnt"));
+    if (reply.isOne("IsUpdate")) write(StartInfo::IsUpdate, true);
+    write(StartInfo::AppVersion, reply.number("AppVersion"));
+    if (reply.isOne("IsMTShow")) write(StartInfo::IsMTShow, true);
+    write(StartInfo::MTPopupText, reply.text("MTPopupText"));
+    write(StartInfo::MTPopupLink, reply.text("MTPopupLink"));
     tell(&Sp_A_StartDelegate::onSp_A_StartSuccess);
 }
 
@@ -67,9 +68,9 @@ void Sp_A_AppsADS::execute(const std::string& packageName) {
 }
 
 void Sp_A_AppsADS::succeed(const Reply& reply) {
-    AppsADSInfo::ADSList.clear();
+    std::vector<AppsADSInfoItem> entries;
     for (const Reply& entry : reply.list("List")) {
-        AppsADSInfo::ADSList.push_back({
+        entries.push_back({
             .PackageName = entry.text("PackageName"),
             .LinkUrl = entry.text("LinkUrl"),
             .ImageUrl = entry.text("ImageUrl"),
@@ -78,6 +79,7 @@ void Sp_A_AppsADS::succeed(const Reply& reply) {
             .IconUrl = entry.text("IconUrl"),
         });
     }
+    write(AppsADSInfo::ADSList, std::move(entries));
     tell(&Sp_A_AppsADSDelegate::onSp_A_AppsADSSuccess);
 }
 
@@ -90,9 +92,9 @@ void Sp_A_AppsADSDialog::execute(const std::string& packageName) {
 }
 
 void Sp_A_AppsADSDialog::succeed(const Reply& reply) {
-    AppsADSInfo::ADSDialogList.clear();
+    std::vector<AppsADSInfoItem> entries;
     for (const Reply& entry : reply.list("List")) {
-        AppsADSInfo::ADSDialogList.push_back({
+        entries.push_back({
             .PackageName = entry.text("PackageName"),
             .LinkUrl = entry.text("LinkUrl"),
             .Title = entry.text("Title"),
@@ -100,6 +102,7 @@ void Sp_A_AppsADSDialog::succeed(const Reply& reply) {
             .IconUrl = entry.text("IconUrl"),
         });
     }
+    write(AppsADSInfo::ADSDialogList, std::move(entries));
     tell(&Sp_A_AppsADSDialogDelegate::onSp_A_AppsADSDialogSuccess);
 }
 

@@ -15,6 +15,8 @@ struct VQOfferwallInfoItem {
     std::string MemberTable;  ///< The offer's key on the server.
     int Type = -1;            ///< kOffered, kConfirmed, or -1 when the server did not say.
     float x = 0, y = 0;       ///< Where the offerwall put the row.
+
+    bool operator==(const VQOfferwallInfoItem&) const = default;
 };
 
 /// The install offers open to the member.

@@ -2,6 +2,9 @@
 #include <time.h>
 
 #include <memory>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "ProcedureFixture.h"
 #include "engine/io/Preferences.h"
@@ -155,6 +158,100 @@ TEST_F(ReplyTest, AnOfferReplyWithoutAListKeepsTheOldOne) {
     EXPECT_EQ(VQOfferwallInfo::VQOfferwallInfoList.at(0).Type, -1);
 }
 
+/// Calls `action(holder, index)` for every holder, where std::get<index> finds it in HolderValues.
+template <class Action>
+void forEachHolder(const Action& action) {
+    [&]<std::size_t... index>(std::index_sequence<index...>) {
+        (action(std::get<index>(everyHolder()), std::integral_constant<std::size_t, index>()), ...);
+    }
+    (std::make_index_sequence<std::tuple_size_v<HolderValues>>());
+}
+
+/// Gives every holder a value that no reply below sends, and every flag the value that a reply may change.
+void plantKnownValues() {
+    forEachHolder([](auto& holder, std::size_t index) {
+        using Holder = std::remove_reference_t<decltype(holder)>;
+        if constexpr (std::is_same_v<Holder, bool>) {
+            holder = false;
+        } else if constexpr (std::is_arithmetic_v<Holder>) {
+            holder = static_cast<Holder>(1000 + index);
+        } else if constexpr (std::is_same_v<Holder, std::string>) {
+            holder = fmt::format("known {}", index);
+        } else {
+            holder.assign(2, {});
+        }
+    });
+}
+
+/// The places in everyHolder() of the holders that no longer have their value in `before`.
+std::string changedSince(const HolderValues& before) {
+    std::string changed;
+    forEachHolder([&](const auto& holder, auto index) {
+        if (!(holder == std::get<index>(before))) changed += fmt::format(" {}", index());
+    });
+    return changed;
+}
+
+// Each reply is good up to the last member that its procedure reads, which is of the wrong type or out of
+// range.
+TEST_F(ReplyTest, AReplyThatFailsAtItsLastMemberChangesNoHolder) {
+    plantKnownValues();
+    const std::string me = MemberInfo::nickName;
+    const std::string rankingRows = fmt::format(R"("ListArray": [
+        {{"NickName": "a", "ClearTime": 61000, "Ranking": 1, "CurChar": 8}},
+        {{"NickName": "{}", "ClearTime": 62000, "Ranking": 4}}])",
+                                                me);
+    const std::string offerRows = R"("ListArray": [{"Num": 1, "MemberTable": "o1", "Type": 0},
+        {"Num": 2, "MemberTable": "o2", "Type": "2"}])";
+    const struct {
+        const char* procedure;
+        std::function<std::string()> send;
+        std::string members;
+        const char* heard = "fail -999";
+    } replies[] = {
+        {"AppsNum", [] { return run<Sp_A_AppsNum>(); }, R"("AppsNum": "6")"},
+        {"Apps", [] { return run<Sp_A_Apps>("a.b"); },
+         R"("List": [{"AppName": "a", "LinkUrl": "l"}, {"AppName": "b", "LinkUrl": []}])"},
+        {"MemberInfo", [] { return run<Sp_A_MorvaneMemberInfo>("me"); },
+         R"("Coin": 5, "CurChar": 3, "BuyChar4": 1, "NickName": "n", "ClearTime": 9, "OS_Type": {}})"},
+        {"Info", [] { return run<Sp_A_MorvaneInfo>(); },
+         R"("Ad_Type": 1, "NickNameChangeCoin": 10, "VQOfferwallPrice": 50, "MemberTable": [])"},
+        {"Start", [] { return run<Sp_A_Start>("a.b"); },
+         R"("IsShow": 1, "NoticeText": "t", "IsUpdate": 1, "IsMTShow": 1, "MTPopupLink": [])"},
+        {"AppsADS", [] { return run<Sp_A_AppsADS>("a.b"); },
+         R"("List": [{"Title": "a", "IconUrl": "i"}, {"Title": "b", "IconUrl": []}])"},
+        {"AppsADSDialog", [] { return run<Sp_A_AppsADSDialog>("a.b"); },
+         R"("List": [{"Title": "a", "IconUrl": "i"}, {"Title": "b", "IconUrl": []}])"},
+        {"NickName", [] { return run<Sp_A_MorvaneNickName>("me", "n"); }, R"("NickName": "n", "Coin": "5")"},
+        {"UpdateOSType", [] { return run<Sp_MorvaneUpdateOSType>("me", "A"); }, R"("OS_Type": [])"},
+        {"Ranking, first page, as filed", [] { return run<Sp_A_MorvaneRanking>("me", "1"); },
+         rankingRows + R"(, "ClearTime": 1e300)"},
+        {"Ranking, first page", [] { return run<Sp_A_MorvaneRanking>("me", "1"); },
+         rankingRows + R"(, "ClearTime": 5, "Ranking": 2, "Total": 1e300)"},
+        {"Ranking, later page", [] { return run<Sp_A_MorvaneRanking>("me", "2"); },
+         rankingRows + R"(, "Total": "9")"},
+        {"Buy", [] { return run<Sp_A_MorvaneBuy>("me", "5", "1"); }, R"("Coin": 5, "Type": "5")"},
+        {"UpdateCurChar", [] { return run<Sp_A_MorvaneUpdateCurChar>("me", "3"); }, R"("CurChar": "3")"},
+        {"UpdateCoinContinue", [] { return run<Sp_UpdateCoinContinue>("me"); }, R"("Coin": "5")"},
+        {"UpdateOfferCoin", [] { return run<Sp_UpdateOfferCoin>("me", "1"); }, R"("Coin": "5")"},
+        {"UpdateCoinUnityAds", [] { return run<Sp_A_MorvaneUpdateCoinUnityAds>("me"); }, R"("Coin": "5")"},
+        {"UpdateCoinInApp", [] { return run<Sp_A_MorvaneUpdateCoinInApp>("me", "coin_pack_1"); },
+         R"("Coin": 5, "InAppCoin": "300")"},
+        {"UpdateCoin", [] { return run<Sp_A_MorvaneUpdateCoin>("me", "5", "0", "61000", 4); },
+         R"("Coin": "5")", "fail -999 4"},
+        {"offer list", listOffers, offerRows, "fail -999 5491"},
+        {"offer check", [] { return checkOffer("o1"); }, R"("IMT": ["o1"])", "fail -999 5492"},
+        {"offer claim", [] { return claimOffer("o1", 50); }, R"("Coin": "50")", "fail -999 5493"},
+    };
+    const HolderValues before = everyHolder();
+    for (const auto& [procedure, send, members, heard] : replies) {
+        reply(fmt::format(R"({{"result": 1, {}}})", members));
+        EXPECT_EQ(send(), heard) << procedure;
+        EXPECT_EQ(changedSince(before), "") << procedure;
+        everyHolder() = before;
+    }
+}
+
 class ProcedureLifetimeTest : public ScriptedServerFixture {
 protected:
     std::string sendTwice(const std::function<void()>& meanwhile = [] {}) {
@@ -182,6 +279,7 @@ TEST_F(ProcedureLifetimeTest, NoReplyReachesADestroyedProcedure) {
 TEST_F(ProcedureLifetimeTest, AListenerThatThrowsHearsAFailure) {
     listener.then = [] { throw 0; };
     EXPECT_EQ(sendTwice(), "ok, fail -999, ok");
+    EXPECT_EQ(MemberInfo::coin, 7);  // What it was told of stays.
 }
 
 TEST_F(ProcedureLifetimeTest, AListenerMayDestroyItsProcedureAndThenThrow) {
