@@ -2,7 +2,9 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <ranges>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
@@ -69,14 +71,20 @@ public:
         return has(U'□') ? U'□' : U'?';
     }
 
-    /// The length of the first line when `text` wraps at `limit`: up to a space if there is one.
-    std::size_t firstLineLength(std::u32string_view text, float limit) const {
+    /// The length of the first line when `text` wraps at `limit`: up to a space if there is one, else at the
+    /// last place where it may be cut that fits, though never before its first character as a reader sees
+    /// it. `cuts` are those places, in order, in a text of which this one is the part from `from` on.
+    std::size_t firstLineLength(std::u32string_view text, std::span<const std::size_t> cuts, std::size_t from,
+                                float limit) const {
         const auto fits = [&](std::size_t length) {
             return static_cast<float>(width(utf8::encode(text.substr(0, length)))) <= limit;
         };
-        if (limit <= 0 || text.size() < 2 || fits(text.size())) return text.size();
-        std::size_t length = 1;
-        while (fits(length + 1)) ++length;
+        if (limit <= 0 || fits(text.size())) return text.size();
+        const auto within = [&](auto cut) { return cut != cuts.end() && *cut - from < text.size(); };
+        auto last = std::ranges::upper_bound(cuts, from);
+        if (!within(last)) return text.size();
+        while (within(std::next(last)) && fits(*std::next(last) - from)) ++last;
+        const std::size_t length = *last - from;
         const std::size_t space = text.rfind(U' ', length);
         return space == text.npos || space == 0 ? length : space;
     }
@@ -120,13 +128,18 @@ const Typesetter::Face& Typesetter::face(const std::string& font, float pixelSiz
 TextLayout Typesetter::layOut(const std::string& text, const TextStyle& style) {
     const Face& font = face(style.font, style.size);
     std::u32string characters = utf8::decode(text);
+    // Where a line may end is read from the text as it was written, before missing glyphs are replaced.
+    const std::vector<std::size_t> cuts = utf8::cutPoints(characters);
+    std::span<const std::size_t> ahead = cuts;
     for (char32_t& character : characters) character = font.printable(character);
 
     TextLayout layout;
     for (const auto paragraph : characters | std::views::split(U'\n')) {
         std::u32string_view rest(paragraph.begin(), paragraph.end());
         do {
-            const std::size_t length = font.firstLineLength(rest, style.dimensions.width);
+            const auto start = static_cast<std::size_t>(rest.data() - characters.data());
+            ahead = ahead.subspan(std::ranges::lower_bound(ahead, start) - ahead.begin());
+            const std::size_t length = font.firstLineLength(rest, ahead, start, style.dimensions.width);
             const std::string& line = layout.lines.emplace_back(utf8::encode(rest.substr(0, length)));
             layout.size.width = std::max(layout.size.width, static_cast<float>(font.width(line)));
             layout.size.height += static_cast<float>(font.lineHeight());

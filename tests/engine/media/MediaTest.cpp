@@ -157,6 +157,15 @@ TEST_F(MediaTest, TextWrapsAtSpacesThenAnywhereAndSurvivesBadBytes) {
     EXPECT_THAT(wrapped("감옥을 탈출 해\n\n끝"), ElementsAre("감옥을", "탈출 해", "", "끝"));
     EXPECT_THAT(wrapped("가나다라마바"), ElementsAre("가나다라", "마바"));
     EXPECT_THAT(wrapped("a\xFF😀"), ElementsAre("a□□"));
+    // Syllables spelt in jamo, and flags, which the face may not have, wrap whole.
+    for (const std::u32string unit : {U"\u1112\u1161\u11AB", U"🇰🇷"}) {
+        std::u32string text;
+        for (int i = 0; i < 12; ++i) text += unit;
+        const auto lines = wrapped(utf8::encode(text));
+        EXPECT_GT(lines.size(), 1u) << utf8::encode(unit);
+        for (const std::string& line : lines)
+            EXPECT_EQ(utf8::decode(line).size() % unit.size(), 0u) << utf8::encode(unit) << ": " << line;
+    }
 }
 
 // Names from a server come in any length. A label shown at 14 may be a 14 at full scale, a sharpened 28
