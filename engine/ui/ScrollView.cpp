@@ -31,6 +31,12 @@ float remainingAfter(float seconds, float rate) {
     return std::exp(-rate * seconds);
 }
 
+/// How much further past an end content shows that a finger pulls this far further at the grip's share:
+/// ever more stiffly, nearing `room` and never passing it.
+float stiffened(float gripped, float room) {
+    return room > 0 ? gripped / (1 + gripped / room) : 0;
+}
+
 }  // namespace
 
 ScrollView::ScrollView(Size size) : content_(add(make<Node>())) {
@@ -78,16 +84,18 @@ bool ScrollView::stealsTouch(const Touch& touch) const {
 
 void ScrollView::onTouch(const Touch& touch) {
     held_ = !touch.isOver();
-    if (touch.phase == TouchPhase::Began) caught_ = overshoot();
+    if (touch.phase == TouchPhase::Began) {
+        fingerFrom_ = touch.previous;
+        way_ = 0;
+        caught_ = {offset(), overshoot(), way_};
+    }
     if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Cancelled) return stopFling();
-    const float moved = toScene().inverse().direction(touch.delta()).y;
-    if (moved == 0) return;
-    // The finger moves where nothing resists it, and the content shows that place with its part past an
-    // end resisted: so a move out and the same move back come to where they began.
-    const float unresisted = offset() - overshoot() + pulledFor(overshoot()) + moved;
-    const float excess = excessAt(unresisted);
-    if (excess * caught_ <= 0) caught_ = 0;
-    const float to = unresisted - excess + resisted(excess);
+    const float way = toScene().inverse().direction(touch.location - fingerFrom_).y;
+    if (way == way_) return;
+    // Set elsewhere while the finger holds it, as a list that pages does, the content goes on from there.
+    if (offset() != shownAt(way_)) caught_ = {offset(), overshoot(), way_};
+    way_ = way;
+    const float to = shownAt(way);
     draggedThisFrame_ += to - offset();
     setOffset(to);
     showScrollBar();
@@ -145,29 +153,25 @@ float ScrollView::speed() const {
     return std::abs(velocity_) + std::abs(overshoot()) * kSpring;
 }
 
-// Up to where the finger caught the content, it follows at the grip's share; further out ever more stiffly,
-// nearing the reach and never passing it.
-float ScrollView::resisted(float pulled) const {
-    const float caught = caughtPast(pulled);
-    const float beyondCatch = std::abs(pulled) - caught / kOverscrollGrip;
-    if (beyondCatch <= 0) return pulled * kOverscrollGrip;
-    const float room = reach() - caught;
-    const float gripped = beyondCatch * kOverscrollGrip;
-    return std::copysign(caught + (room > 0 ? gripped / (1 + gripped / room) : 0), pulled);
-}
-
-// Content that something else put at or beyond the reach counts as pulled nearly to it.
-float ScrollView::pulledFor(float shown) const {
-    constexpr float kNearly = 0.999f;
-    const float caught = caughtPast(shown);
-    const float room = std::max(reach() - caught, 0.f);
-    const float beyondCatch = std::clamp(std::abs(shown) - caught, 0.f, kNearly * room);
-    const float gripped = room > 0 ? beyondCatch / (1 - beyondCatch / room) : 0;
-    return std::copysign((std::min(std::abs(shown), caught) + gripped) / kOverscrollGrip, shown);
-}
-
-float ScrollView::caughtPast(float excess) const {
-    return caught_ * excess > 0 ? std::abs(caught_) : 0;
+// The content shows the finger's way with its part past an end resisted, so a finger that comes back to
+// where it was shows the content exactly where it was then. Content that stood past an end when the finger
+// caught it, as a flick's bounce leaves it, follows the finger back from there at the grip's share, as if
+// the finger had pulled it out along a straight line; pulled further out, it stiffens in the room left to
+// the reach, and at the reach or beyond it stays.
+float ScrollView::shownAt(float way) const {
+    const auto [from, caught, wayThen] = caught_;
+    const float moved = way - wayThen;
+    const float outward = caught < 0 ? -moved : moved;
+    if (caught != 0 && outward >= 0) {
+        const float room = reach() - std::abs(caught);
+        return from + std::copysign(stiffened(outward * kOverscrollGrip, room), caught);
+    }
+    if (caught != 0 && outward * kOverscrollGrip >= -std::abs(caught)) return from + moved * kOverscrollGrip;
+    const float end = from - caught;
+    const float unresisted = end + caught / kOverscrollGrip + moved;
+    const float excess = excessAt(unresisted);
+    const float pulled = stiffened(std::abs(excess) * kOverscrollGrip, reach());
+    return unresisted - excess + std::copysign(pulled, excess);
 }
 
 void ScrollView::showScrollBar() {

@@ -48,6 +48,13 @@ private:
         float duration;
         float time = 0;
     };
+    /// Where a finger took the content: where it stood, how far of that past an end, and the finger's way
+    /// then.
+    struct Catch {
+        float offset = 0;
+        float excess = 0;
+        float way = 0;
+    };
 
     float topOffset() const { return height() - content_->height(); }
     /// How far the content is pulled beyond either end, with the sign of the offset.
@@ -57,11 +64,8 @@ private:
     float reach() const;
     /// How fast the content moves on its own: coasting, springing back from past an end, or gliding.
     float speed() const;
-    /// How far past an end the content shows when a finger has pulled it this far past, and back.
-    float resisted(float pulled) const;
-    float pulledFor(float shown) const;
-    /// How far past the end on the side of `excess` the content stood when the finger caught it.
-    float caughtPast(float excess) const;
+    /// Where the content shows when the finger's way has come to this.
+    float shownAt(float way) const;
     void coast(float seconds);
     void showScrollBar();
 
@@ -74,10 +78,12 @@ private:
     std::function<void()> listener_;
 
     bool held_ = false;
-    /// Where the finger caught content that stood past an end, as a flick's bounce leaves it: it takes the
-    /// content back from there at the grip's share, as if it had pulled it out along a straight line. Gone
-    /// once the finger has brought the content back across that end.
-    float caught_ = 0;
+    /// The finger's way is how far it has moved the content as if nothing resisted, from where it landed or,
+    /// on a touch taken over from a child, from where it was before the move that took it over.
+    Vec2 fingerFrom_;
+    float way_ = 0;
+    /// Taken as the touch begins, and again when something else sets the content while the finger holds it.
+    Catch caught_;
     float draggedThisFrame_ = 0;
     float velocity_ = 0;
     std::optional<Glide> glide_;

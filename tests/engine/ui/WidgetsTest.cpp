@@ -260,7 +260,8 @@ TEST_F(WidgetsTest, NeitherAFlickNorADragTakesTheRowsOutOfTheView) {
 
 // Only the part of a drag that lies past an end is resisted, on the way out and on the way back. Content that
 // a flick's bounce left past an end, or at the reach, follows a finger that catches it there back toward the
-// rows from its first move, at the grip's share until it crosses the end.
+// rows from its first move, at the grip's share until it crosses the end. Pulled on out from the reach or
+// beyond, it stays where it is, and a finger that comes back finds it there.
 TEST_F(WidgetsTest, ADragBackFromPastAnEndRetracesItsWayOut) {
     auto* view = scene().add(make<ScrollView>(Size{200, 200}));
     view->setContentHeight(1000);
@@ -280,11 +281,24 @@ TEST_F(WidgetsTest, ADragBackFromPastAnEndRetracesItsWayOut) {
         {4, -1, 3.6f, 1, 4},
         {23.8f, -20, 15.8f, 20, 23.8f},
         {23.8f, -100, -40.5f, 40.5f, 0},
+        {23.8f, -100, -40.5f, 100, 23.8f},
         {40, -10, 36, 10, 40},
         {40, -150, -50, 50, 0},
         {-823.8f, 100, -759.5f, -40.5f, -800},
+        {-823.8f, 100, -759.5f, -100, -823.8f},
         {-840, 10, -836, -10, -840},
         {-840, 150, -750, -50, -800},
+        // Caught at the reach or beyond it, pulled on out and back.
+        {40, 20, 40, -20, 40},
+        {40, 100, 40, -100, 40},
+        {40, 400, 40, -400, 40},
+        {39, 400, 39.99379f, -400, 39},
+        {50, 100, 50, -100, 50},
+        {-840, -20, -840, 20, -840},
+        {-840, -100, -840, 100, -840},
+        {-840, -400, -840, 400, -840},
+        {-839, -400, -839.99379f, 400, -839},
+        {-850, -100, -850, 100, -850},
     };
     for (const auto& [from, out, past, back, to] : drags) {
         SCOPED_TRACE(fmt::format("from {} out by {}", from, out));
@@ -294,6 +308,10 @@ TEST_F(WidgetsTest, ADragBackFromPastAnEndRetracesItsWayOut) {
         EXPECT_FLOAT_EQ(view->offset(), past);
         touch(Moved, {100, 100 + out + back});
         EXPECT_NEAR(view->offset(), to, 0.01);
+        // The finger back where it caught the content shows it exactly where it was.
+        if (back == -out) {
+            EXPECT_EQ(view->offset(), from);
+        }
         touch(Cancelled, {100, 100 + out + back});
     }
     // Caught and pulled on out, it goes no further than the reach, and short of it comes back the way it
