@@ -3,30 +3,13 @@
 #include "framework/VQSpriteImageDown.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/GameTest.h"
-#include "tests/support/PassedOn.h"
 #include "tests/support/PictureFiles.h"
+#include "tests/support/RefusedTextures.h"
 #include "tests/support/Resident.h"
 #include "tests/support/ScarceMemory.h"
 #include "tests/support/ScriptedPeer.h"
 
 using namespace engine;
-
-struct SDL_Renderer;
-struct SDL_Texture;
-
-namespace {
-
-/// While set, the renderer makes no texture, as when its memory has run out.
-bool texturesRefused = false;
-
-}  // namespace
-
-extern "C" SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, std::uint32_t format, int access, int width,
-                                          int height) {
-    static auto* const next =
-        passedOn<SDL_Texture*(SDL_Renderer*, std::uint32_t, int, int, int)>("SDL_CreateTexture");
-    return texturesRefused ? nullptr : next(renderer, format, access, width, height);
-}
 
 namespace {
 
