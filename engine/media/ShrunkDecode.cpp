@@ -193,7 +193,7 @@ std::optional<Image> decodeWebPScaled(WebPDecoderConfig& config, std::string_vie
 // The codec scales a lossy picture's colours apart from its alpha, which darkens the edge of a shape over
 // clear pixels by the colour they hide, so such a picture is decoded whole and shrunk here. One is decoded
 // at a time: at 4096 pixels a side, that is 64 MiB for a moment, and the codec's own alpha plane with what
-// it decodes that plane in takes 35 to 41 MiB more.
+// it decodes that plane in takes up to 81 MiB more, for a smooth one.
 std::optional<Image> decodeWebPWhole(WebPDecoderConfig& config, std::string_view bytes, int width, int height,
                                      const std::stop_token& stop) {
     const int sourceWidth = config.input.width;
