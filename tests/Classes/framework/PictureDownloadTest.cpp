@@ -135,6 +135,15 @@ TEST_F(PictureDownloadTest, APictureOf4096ASideShowsInEachFormat) {
 }
 
 // Shown at their own sizes, which tell them apart.
+// A catalog's pictures may be kept on another server, which its own sends the game to.
+TEST_F(PictureDownloadTest, APictureShowsFromTheServerThatARedirectNames) {
+    ScriptedPeer store(ScriptedPeer::http(png(116, 87)));
+    web.answerWith(ScriptedPeer::redirectTo(store.url() + "icons/1.png"));
+    auto* sprite = showSprite("icon.png");
+    EXPECT_FALSE(game.shows(kRetry));
+    EXPECT_NE(sprite->picture().texture, nullptr);
+}
+
 TEST_F(PictureDownloadTest, UrlsThatEndAlikeShowTheirOwnPictures) {
     for (const int side : {10, 20}) {
         web.answerWith(ScriptedPeer::http(png(side, side)));

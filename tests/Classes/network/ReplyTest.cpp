@@ -61,7 +61,7 @@ TEST_F(ReplyTest, EveryUnusableAnswerEndsInNoReply) {
 TEST_F(ReplyTest, AProcedureSentElsewhereFailsAndGoesNoFurther) {
     ScriptedPeer elsewhere(ScriptedPeer::http(kSevenCoins));
     for (const int status : {302, 307}) {
-        peer.answerWith(ScriptedPeer::http("", status, "Location: " + elsewhere.url() + "\r\n"));
+        peer.answerWith(ScriptedPeer::redirectTo(elsewhere.url(), status));
         EXPECT_EQ(run<Sp_A_MorvaneUpdateCoin>("me", "7", "1", "0", 4), "fail -999 4") << status;
     }
     EXPECT_TRUE(elsewhere.requests().empty());

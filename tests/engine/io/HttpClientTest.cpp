@@ -34,14 +34,10 @@ HttpTransfer sendUnheard(const ScriptedPeer& peer, HttpRequest::Method method = 
                                        [](const auto&) { ADD_FAILURE() << "called back"; });
 }
 
-std::string redirectTo(const std::string& url, int status = 302) {
-    return ScriptedPeer::http("", status, "Location: " + url + "\r\n");
-}
-
 TEST(HttpClientTest, FollowsRedirectsAndKeepsEveryByte) {
     const std::string bytes("a\0\xff", 3);
     const ScriptedPeer target(ScriptedPeer::http(bytes));
-    const ScriptedPeer signpost(redirectTo(target.url()));
+    const ScriptedPeer signpost(ScriptedPeer::redirectTo(target.url()));
     const auto response = get(signpost.url(), kPicture);
     EXPECT_TRUE(response.succeeded);
     EXPECT_EQ(response.body, bytes);
@@ -50,7 +46,7 @@ TEST(HttpClientTest, FollowsRedirectsAndKeepsEveryByte) {
 TEST(HttpClientTest, SpeaksNothingButHttp) {
     ScriptedPeer target;
     const auto gopher = "gopher" + target.url().substr(4) + "_x%0D%0A";
-    const ScriptedPeer signpost(redirectTo(gopher));
+    const ScriptedPeer signpost(ScriptedPeer::redirectTo(gopher));
     EXPECT_FALSE(get(gopher).succeeded);
     EXPECT_FALSE(get(signpost.url(), kPicture).succeeded);
     EXPECT_TRUE(target.requests().empty());
@@ -61,12 +57,12 @@ TEST(HttpClientTest, SpeaksNothingButHttp) {
 TEST(HttpClientTest, AFormReachesNoServerButTheOneItIsSentTo) {
     ScriptedPeer elsewhere(ScriptedPeer::http("{}"));
     for (const int status : {301, 302, 303, 307, 308}) {
-        ScriptedPeer server(redirectTo(elsewhere.url(), status));
+        ScriptedPeer server(ScriptedPeer::redirectTo(elsewhere.url(), status));
         for (const auto method : {HttpRequest::Method::Post, HttpRequest::Method::Get}) {
             EXPECT_FALSE(send({.method = method, .url = server.url(), .body = "MemberID=key"}).succeeded)
                 << status;
         }
-        server.answerWith(redirectTo(server.url() + "again", status));
+        server.answerWith(ScriptedPeer::redirectTo(server.url() + "again", status));
         EXPECT_FALSE(send({.method = HttpRequest::Method::Post, .url = server.url()}).succeeded) << status;
         EXPECT_EQ(server.requests().size(), 3u) << status;
     }
@@ -79,7 +75,7 @@ TEST(HttpClientTest, APictureFollowsAFewRedirectsAndNoMore) {
     std::vector<std::unique_ptr<ScriptedPeer>> signposts;
     for (long hops = 1; hops <= HttpClient::kMaxRedirects + 1; ++hops)
         signposts.push_back(std::make_unique<ScriptedPeer>(
-            redirectTo(signposts.empty() ? picture.url() : signposts.back()->url())));
+            ScriptedPeer::redirectTo(signposts.empty() ? picture.url() : signposts.back()->url())));
     EXPECT_EQ(get(signposts.at(HttpClient::kMaxRedirects - 1)->url(), kPicture).body, "picture");
     EXPECT_EQ(picture.requests().size(), 1u);
     EXPECT_FALSE(get(signposts.back()->url(), kPicture).succeeded);
