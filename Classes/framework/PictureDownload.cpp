@@ -74,8 +74,9 @@ void PictureDownload::start() try {
         if (*image && (stop.stop_requested() || !replaceFile(path, body))) image->reset();
         return image->has_value();
     };
-    transfer_ =
-        HttpClient::instance().send({.url = url_, .prepare = decode}, [this, image](const auto& response) {
+    transfer_ = HttpClient::instance().send(
+        {.url = url_, .redirects = HttpRequest::Redirects::AFew, .prepare = decode},
+        [this, image](const auto& response) {
             onImageDownLoaded(response.succeeded ? std::move(*image) : std::nullopt);
         });
 } catch (const std::bad_alloc&) {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -33,7 +34,6 @@ struct HttpJob {
 
 namespace {
 constexpr const char* kProtocols = "http,https";
-constexpr long kMaxRedirects = 10;
 constexpr int kPollMilliseconds = 1000;
 
 template <auto release>
@@ -58,6 +58,12 @@ std::string hostsWithoutProxy() {
         if (hosts && *hosts) return hosts == std::string("*") ? hosts : loopback + "," + hosts;
     }
     return loopback;
+}
+
+// libcurl reads a scheme only at the very start of a URL, in either case.
+bool startsSecure(const std::string& url) {
+    constexpr std::string_view kSecure = "https:";
+    return curl_strnequal(url.c_str(), kSecure.data(), kSecure.size());
 }
 
 size_t appendToBody(char* bytes, size_t, size_t count, void* destination) noexcept {
@@ -99,9 +105,11 @@ HttpResponse fetch(const HttpRequest& request, const Route& route, const std::st
     set(CURLOPT_URL, request.url.c_str());
     set(CURLOPT_HTTPHEADER, headers.get());
     set(CURLOPT_PROTOCOLS_STR, kProtocols);
-    set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    set(CURLOPT_FOLLOWLOCATION, 1L);
-    set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    if (request.redirects == HttpRequest::Redirects::AFew) {
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, HttpClient::kMaxRedirects);
+        set(CURLOPT_REDIR_PROTOCOLS_STR, startsSecure(request.url) ? "https" : kProtocols);
+    }
     set(CURLOPT_NOPROXY, route.hostsWithoutProxy.c_str());
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(route.connectTimeout.count()));
     set(CURLOPT_TIMEOUT_MS, static_cast<long>(route.totalTimeout.count()));

@@ -11,11 +11,19 @@ namespace engine {
 
 struct HttpRequest {
     enum class Method { Get, Post };
+    /// Which redirects the request follows. One it does not follow fails it, as any status outside 2xx does.
+    enum class Redirects {
+        /// For a procedure, whose form may hold the account's key: it reaches no server but the one named.
+        None,
+        /// For a picture: up to HttpClient::kMaxRedirects, to any server, but never from https down to http.
+        AFew,
+    };
 
     Method method = Method::Get;
     std::string url;
     std::vector<std::string> headers;  ///< Whole lines: "Name: value".
     std::string body;
+    Redirects redirects = Redirects::None;
     /// Runs on the transfer's own thread once the whole reply has arrived, before the main thread hears
     /// of it: work on the reply that would hold a frame up. Returning false makes the reply a failure. It is
     /// not run once the transfer has been cancelled or abandoned, and `stop` says when that happens while it
@@ -56,6 +64,7 @@ public:
     static constexpr std::chrono::seconds kConnectTimeout{10};
     static constexpr std::chrono::seconds kTotalTimeout{30};
     static constexpr size_t kMaxBodySize = 8 << 20;
+    static constexpr long kMaxRedirects = 3;
 
     static HttpClient& instance();
 

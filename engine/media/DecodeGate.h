@@ -12,8 +12,9 @@ namespace engine {
 /// for a while, a picture's worth of memory.
 class DecodeGate {
 public:
-    /// A progressive JPEG of 4096 pixels a side holds up to 97 MiB while it decodes, whatever size it is
-    /// shown at.
+    /// One picture of 4096 pixels a side holds up to 193 MiB while it decodes: a progressive JPEG of four
+    /// channels keeps 128 MiB of coefficients until its last scan, and makes 64 MiB more when it is shown at
+    /// its own size. A lossy WebP with alpha holds up to 145 MiB, whatever size it is shown at.
     static constexpr int kAtOnce = 1;
 
     /// A place among those decoding, held until it is destroyed.

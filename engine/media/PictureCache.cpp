@@ -51,17 +51,21 @@ void PictureCache::addSheet(const std::string& frameListPath) {
     }
 }
 
-const Picture& PictureCache::file(const std::string& path) {
+Picture PictureCache::file(const std::string& path) {
     const auto found = files_.find(path);
     return found != files_.end() ? found->second : keep(path, Image::load(resources_ / path));
 }
 
-const Picture& PictureCache::keep(const std::string& path, const std::optional<Image>& image) {
-    static const Picture kNothing;
-    if (files_.contains(path)) return files_.at(path);
-    if (image) return files_[path] = canvas_.upload(*image, path);
-    log::warn("missing picture {}", path);
-    return kNothing;
+Picture PictureCache::keep(const std::string& path, const std::optional<Image>& image) {
+    if (const auto found = files_.find(path); found != files_.end()) return found->second;
+    if (!image) {
+        log::warn("missing picture {}", path);
+        return {};
+    }
+    Picture picture = canvas_.upload(*image, path);
+    // Without a texture, as when the renderer's memory has run out, it is made again when next asked for.
+    if (picture.texture) files_.emplace(path, picture);
+    return picture;
 }
 
 void PictureCache::preload(const std::string& path, Report report) {

@@ -46,8 +46,8 @@ private:
         Report report;
     };
 
-    const Picture& file(const std::string& path);
-    const Picture& keep(const std::string& path, const std::optional<Image>& image);
+    Picture file(const std::string& path);
+    Picture keep(const std::string& path, const std::optional<Image>& image);
     std::optional<Job> nextJob();
     void work();
 

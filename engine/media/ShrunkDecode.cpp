@@ -154,8 +154,10 @@ std::optional<Image> decodeJpeg(std::string_view bytes, const ImageHeader& heade
 
 /// How much of the file the codec is given at a time: between two, it may be stopped.
 constexpr std::size_t kWebPChunk = 64 << 10;
-/// What the codec's features call a picture without loss.
+/// What the codec's features call a picture without loss, and a file that holds no picture up to its end, as
+/// one that is only the extended format's first chunk: that chunk gives a size all the same.
 constexpr int kLosslessWebP = 2;
+constexpr int kNoWebPPicture = 0;
 
 /// Decodes into `pixels`, four bytes a pixel in the order that `order` names.
 bool decodeWebPInto(WebPDecoderConfig& config, std::string_view bytes, std::uint8_t* pixels, int stride,
@@ -191,7 +193,7 @@ std::optional<Image> decodeWebPScaled(WebPDecoderConfig& config, std::string_vie
 // The codec scales a lossy picture's colours apart from its alpha, which darkens the edge of a shape over
 // clear pixels by the colour they hide, so such a picture is decoded whole and shrunk here. One is decoded
 // at a time: at 4096 pixels a side, that is 64 MiB for a moment, and the codec's own alpha plane with what
-// it decodes that plane in takes 35 to 41 MiB more.
+// it decodes that plane in takes up to 81 MiB more, for a smooth one.
 std::optional<Image> decodeWebPWhole(WebPDecoderConfig& config, std::string_view bytes, int width, int height,
                                      const std::stop_token& stop) {
     const int sourceWidth = config.input.width;
@@ -214,7 +216,7 @@ std::optional<Image> decodeWebP(std::string_view bytes, const ImageHeader& heade
     if (!WebPInitDecoderConfig(&config) ||
         WebPGetFeatures(unsignedBytes(bytes), bytes.size(), &config.input) != VP8_STATUS_OK ||
         config.input.width != header.width || config.input.height != header.height ||
-        config.input.has_animation)
+        config.input.has_animation || config.input.format == kNoWebPPicture)
         return {};
     const bool shrinks = width != header.width || height != header.height;
     if (shrinks && config.input.has_alpha && config.input.format != kLosslessWebP)

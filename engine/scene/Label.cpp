@@ -90,9 +90,11 @@ void Label::draw(Canvas& canvas, const Transform& transform) {
     const float density = canvas.pixelsPerUnit() * transform.yAxis.length();
     if (text_.empty() || drawnOpacity() == 0 || density * style_.size < 1) return;
     if (density > density_ * kStretchLimit || density < density_ / kStretchLimit) {
-        density_ = density;
         rendering_ = canvas.upload(Director::instance().typesetter().render(layout_, style_, density));
+        // Without a texture, as when the renderer's memory has run out, it is made again at the next draw.
+        density_ = rendering_.texture ? density : 0;
     }
+    if (!rendering_.texture) return;
 
     const Vec2 alignment{static_cast<float>(style_.align) / 2, 1 - static_cast<float>(style_.valign) / 2};
     const float margin = Typesetter::kMargin / density_;

@@ -38,7 +38,7 @@ private:
     TextStyle style_;
     TextLayout layout_;
     Picture rendering_;
-    /// The pixels to a unit that `rendering_` was made with; 0 while it is out of date.
+    /// The pixels to a unit that `rendering_` was made with; 0 while it is out of date or has no texture.
     float density_ = 0;
 };
 

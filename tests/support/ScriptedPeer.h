@@ -48,6 +48,9 @@ public:
         return "HTTP/1.1 " + std::to_string(status) + " \r\n" + headers +
                "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     }
+    static std::string redirectTo(const std::string& url, int status = 302) {
+        return http("", status, "Location: " + url + "\r\n");
+    }
 
     explicit ScriptedPeer(std::string answer = http("")) : ScriptedPeer(always(std::move(answer))) {}
 

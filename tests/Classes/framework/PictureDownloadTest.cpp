@@ -3,30 +3,13 @@
 #include "framework/VQSpriteImageDown.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/GameTest.h"
-#include "tests/support/PassedOn.h"
 #include "tests/support/PictureFiles.h"
+#include "tests/support/RefusedTextures.h"
 #include "tests/support/Resident.h"
 #include "tests/support/ScarceMemory.h"
 #include "tests/support/ScriptedPeer.h"
 
 using namespace engine;
-
-struct SDL_Renderer;
-struct SDL_Texture;
-
-namespace {
-
-/// While set, the renderer makes no texture, as when its memory has run out.
-bool texturesRefused = false;
-
-}  // namespace
-
-extern "C" SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, std::uint32_t format, int access, int width,
-                                          int height) {
-    static auto* const next =
-        passedOn<SDL_Texture*(SDL_Renderer*, std::uint32_t, int, int, int)>("SDL_CreateTexture");
-    return texturesRefused ? nullptr : next(renderer, format, access, width, height);
-}
 
 namespace {
 
@@ -152,6 +135,15 @@ TEST_F(PictureDownloadTest, APictureOf4096ASideShowsInEachFormat) {
 }
 
 // Shown at their own sizes, which tell them apart.
+// A catalog's pictures may be kept on another server, which its own sends the game to.
+TEST_F(PictureDownloadTest, APictureShowsFromTheServerThatARedirectNames) {
+    ScriptedPeer store(ScriptedPeer::http(png(116, 87)));
+    web.answerWith(ScriptedPeer::redirectTo(store.url() + "icons/1.png"));
+    auto* sprite = showSprite("icon.png");
+    EXPECT_FALSE(game.shows(kRetry));
+    EXPECT_NE(sprite->picture().texture, nullptr);
+}
+
 TEST_F(PictureDownloadTest, UrlsThatEndAlikeShowTheirOwnPictures) {
     for (const int side : {10, 20}) {
         web.answerWith(ScriptedPeer::http(png(side, side)));

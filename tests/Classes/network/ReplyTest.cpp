@@ -59,6 +59,17 @@ TEST_F(ReplyTest, EveryUnusableAnswerEndsInNoReply) {
     EXPECT_EQ(MemberInfo::coin, 3);
 }
 
+// The form may hold the account's key: a server that sends it on, or turns it into a fetch elsewhere, is
+// taken for one that is down.
+TEST_F(ReplyTest, AProcedureSentElsewhereFailsAndGoesNoFurther) {
+    ScriptedPeer elsewhere(ScriptedPeer::http(kSevenCoins));
+    for (const int status : {302, 307}) {
+        peer.answerWith(ScriptedPeer::redirectTo(elsewhere.url(), status));
+        EXPECT_EQ(run<Sp_A_MorvaneUpdateCoin>("me", "7", "1", "0", 4), "fail -999 4") << status;
+    }
+    EXPECT_TRUE(elsewhere.requests().empty());
+}
+
 // Reading six megabytes of text is long work. The thread that hears the reply, good or cut off, does a sliver
 // of it: the text was read before it was heard.
 TEST_F(ReplyTest, ALongReplyIsReadBeforeTheGameHearsIt) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <new>
 
 #include "tests/support/Eventually.h"
@@ -13,13 +14,19 @@ namespace engine {
 namespace {
 using namespace std::chrono_literals;
 
-HttpResponse get(const std::string& url) {
+constexpr auto kPicture = HttpRequest::Redirects::AFew;
+
+HttpResponse send(HttpRequest request) {
     HttpResponse response{.body = "no reply"};
     const auto transfer =
-        HttpClient::instance().send({.url = url}, [&](const auto& reply) { response = reply; });
+        HttpClient::instance().send(std::move(request), [&](const auto& reply) { response = reply; });
     deliverReplies();
     EXPECT_FALSE(transfer.pending());
     return response;
+}
+
+HttpResponse get(const std::string& url, HttpRequest::Redirects redirects = HttpRequest::Redirects::None) {
+    return send({.url = url, .redirects = redirects});
 }
 
 HttpTransfer sendUnheard(const ScriptedPeer& peer, HttpRequest::Method method = HttpRequest::Method::Get) {
@@ -27,15 +34,11 @@ HttpTransfer sendUnheard(const ScriptedPeer& peer, HttpRequest::Method method = 
                                        [](const auto&) { ADD_FAILURE() << "called back"; });
 }
 
-std::string redirectTo(const std::string& url) {
-    return ScriptedPeer::http("", 302, "Location: " + url + "\r\n");
-}
-
 TEST(HttpClientTest, FollowsRedirectsAndKeepsEveryByte) {
     const std::string bytes("a\0\xff", 3);
     const ScriptedPeer target(ScriptedPeer::http(bytes));
-    const ScriptedPeer signpost(redirectTo(target.url()));
-    const auto response = get(signpost.url());
+    const ScriptedPeer signpost(ScriptedPeer::redirectTo(target.url()));
+    const auto response = get(signpost.url(), kPicture);
     EXPECT_TRUE(response.succeeded);
     EXPECT_EQ(response.body, bytes);
 }
@@ -43,10 +46,40 @@ TEST(HttpClientTest, FollowsRedirectsAndKeepsEveryByte) {
 TEST(HttpClientTest, SpeaksNothingButHttp) {
     ScriptedPeer target;
     const auto gopher = "gopher" + target.url().substr(4) + "_x%0D%0A";
-    const ScriptedPeer signpost(redirectTo(gopher));
+    const ScriptedPeer signpost(ScriptedPeer::redirectTo(gopher));
     EXPECT_FALSE(get(gopher).succeeded);
-    EXPECT_FALSE(get(signpost.url()).succeeded);
+    EXPECT_FALSE(get(signpost.url(), kPicture).succeeded);
     EXPECT_TRUE(target.requests().empty());
+}
+
+// A server that sends a procedure's form on, or turns it into a fetch elsewhere, is refused as though it
+// were down; so is one that sends it back to itself.
+TEST(HttpClientTest, AFormReachesNoServerButTheOneItIsSentTo) {
+    ScriptedPeer elsewhere(ScriptedPeer::http("{}"));
+    for (const int status : {301, 302, 303, 307, 308}) {
+        ScriptedPeer server(ScriptedPeer::redirectTo(elsewhere.url(), status));
+        for (const auto method : {HttpRequest::Method::Post, HttpRequest::Method::Get}) {
+            EXPECT_FALSE(send({.method = method, .url = server.url(), .body = "MemberID=key"}).succeeded)
+                << status;
+        }
+        server.answerWith(ScriptedPeer::redirectTo(server.url() + "again", status));
+        EXPECT_FALSE(send({.method = HttpRequest::Method::Post, .url = server.url()}).succeeded) << status;
+        EXPECT_EQ(server.requests().size(), 3u) << status;
+    }
+    EXPECT_TRUE(elsewhere.requests().empty());
+}
+
+TEST(HttpClientTest, APictureFollowsAFewRedirectsAndNoMore) {
+    ScriptedPeer picture(ScriptedPeer::http("picture"));
+    // Each one redirect further from the picture than the one before.
+    std::vector<std::unique_ptr<ScriptedPeer>> signposts;
+    for (long hops = 1; hops <= HttpClient::kMaxRedirects + 1; ++hops)
+        signposts.push_back(std::make_unique<ScriptedPeer>(
+            ScriptedPeer::redirectTo(signposts.empty() ? picture.url() : signposts.back()->url())));
+    EXPECT_EQ(get(signposts.at(HttpClient::kMaxRedirects - 1)->url(), kPicture).body, "picture");
+    EXPECT_EQ(picture.requests().size(), 1u);
+    EXPECT_FALSE(get(signposts.back()->url(), kPicture).succeeded);
+    EXPECT_EQ(picture.requests().size(), 1u);
 }
 
 TEST(HttpClientTest, LimitsTheBodySize) {

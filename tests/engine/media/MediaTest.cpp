@@ -10,6 +10,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/BareEngine.h"
+#include "tests/support/RefusedTextures.h"
 #include "tests/support/Resident.h"
 
 using namespace engine;
@@ -135,6 +136,29 @@ TEST_F(MediaTest, MissingFilesAreLoggedByNameAndStillReported) {
     scene().add(Sprite::create("no_frame.png"));
     EXPECT_EQ(colorAt(0, 0), kBlack);
     EXPECT_THAT(lines, ElementsAre(HasSubstr("images/nothing.png"), HasSubstr("no_frame.png")));
+}
+
+// As when the renderer's memory has run out for a while: nothing that it could not make is kept, so a file,
+// a frame of a sheet or a text shows once it is next needed.
+TEST_F(MediaTest, WhatTheRendererCouldNotMakeIsMadeAgainWhenNextNeeded) {
+    const auto lit = [](const Image& image) {
+        int count = 0;
+        for (int i = 0; i < image.width() * image.height(); ++i)
+            count += image.pixel(i % image.width(), i / image.width()).withAlpha(255) != kBlack;
+        return count;
+    };
+    PictureCache& pictures = director.pictures();
+    pictures.addSheet("plists/plist_game_cop.plist");
+    const std::string names[] = {"images/popup_bg.png", "game_cop1_0.png"};
+    scene().add(Label::create("탈출", {.size = 40}), {.at = Vec2{240, 400}});
+
+    texturesRefused = true;
+    for (const auto& name : names) EXPECT_EQ(pictures.find(name).texture, nullptr) << name;
+    EXPECT_EQ(lit(director.screenshot()), 0);
+    texturesRefused = false;
+    for (const auto& name : names) EXPECT_NE(pictures.find(name).texture, nullptr) << name;
+    EXPECT_GT(lit(director.screenshot()), 0);
+    EXPECT_THAT(lines, testing::Each(HasSubstr("cannot make a texture")));
 }
 
 TEST_F(MediaTest, SoundsDecodeAndMixWithoutADevice) {

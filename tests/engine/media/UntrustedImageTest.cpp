@@ -6,6 +6,7 @@
 #include "engine/media/Image.h"
 #include "engine/media/ShrunkDecode.h"
 #include "tests/support/PictureFiles.h"
+#include "tests/support/Resident.h"
 
 using namespace engine;
 using namespace pictures;
@@ -98,6 +99,20 @@ TEST(UntrustedImageTest, AJpegOfMoreScansThanEncodersWriteIsRefusedWhileItIsRead
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(Image::decodeUntrusted(endless, how));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+// The extended format's first chunk says how large the picture is; a file that ends there holds none, and
+// costs nothing to refuse.
+TEST(UntrustedImageTest, AWebPWithoutAPictureIsRefusedBeforeItsFrameIsMade) {
+    constexpr char kAlpha = 0x10;
+    const std::string firstChunk =
+        std::string{kAlpha, 0, 0, 0} + littleEndian(kLongestSide - 1, 3) + littleEndian(kLongestSide - 1, 3);
+    const std::string file = "RIFF" + littleEndian(22) + "WEBPVP8X" + littleEndian(10) + firstChunk;
+    ASSERT_EQ(file.size(), 30u);
+    forgetResidentPeak();
+    const long before = residentKib("VmRSS");
+    EXPECT_FALSE(Image::decodeUntrusted(file, {.longestSide = kLongestSide}));
+    EXPECT_LT(residentKib("VmHWM") - before, 8 << 10);
 }
 
 }  // namespace
