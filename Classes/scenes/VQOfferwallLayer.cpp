@@ -21,10 +21,13 @@ namespace {
 constexpr int kOpaque = 255;
 constexpr float kListWidth = 480;
 constexpr float kHeaderHeight = 109;
+/// Where the page's foot ends and the rows go under it.
 constexpr float kListBottom = 126;
 constexpr float kRowHeight = 102;
 constexpr Size kIconSize{79, 79};
 constexpr float kEmptyPictureGap = 16;
+constexpr auto kPage = "images/vqoffer/vqoffer_bg.png";
+constexpr int kOverTheList = 1;
 
 const TextStyle kNoticeText{.size = 16, .color = kBlack};
 const TextStyle kEmptyText{.size = 21, .color = kBlack, .align = Align::Centre, .valign = VAlign::Centre};
@@ -72,7 +75,10 @@ VQOfferwallLayer::VQOfferwallLayer() : StoreOverlay(kOpaque) {}
 
 void VQOfferwallLayer::init() {
     spinner_ = Spinner::addTo(*this);
-    Sprite* page = add(Sprite::create("images/vqoffer/vqoffer_bg.png"),
+    // A screen taller than the page is 480 wide, and so sees only the plain paper of its middle third, which
+    // stretches down to the screen's bottom without a trace.
+    const Size paper = Director::instance().pictures().find(kPage).size();
+    Sprite* page = add(make<NineSlice>(kPage, Size{paper.width, std::max(paper.height, height())}),
                        {.at = Vec2{width() / 2, height()}, .anchor = anchor::kTop});
     menu_ = page->add(make<Menu>());
     menu_->add(
@@ -86,6 +92,8 @@ void VQOfferwallLayer::init() {
               {screen::left() + 5, height() - 95}, screen::left() + kListWidth - 5);
     add(make<ColorLayer>(Color{101, 101, 101}, Size{kListWidth, 2}),
         {.at = Vec2{screen::left(), height() - kHeaderHeight}});
+    add(Sprite::create("images/vqoffer/vqoffer_footer.png"),
+        {.at = Vec2{width() / 2, 0}, .anchor = anchor::kBottom, .z = kOverTheList});
 }
 
 void VQOfferwallLayer::onClosed() {

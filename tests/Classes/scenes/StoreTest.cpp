@@ -48,6 +48,18 @@ Rect inScene(const Node& node) {
     return node.toScene().bounds({{}, node.size()});
 }
 
+/// Whether two pixels differ by no more than the filtering can make them.
+bool isNear(Color pixel, Color expected) {
+    constexpr int kTolerance = 3;
+    return std::abs(pixel.r - expected.r) <= kTolerance && std::abs(pixel.g - expected.g) <= kTolerance &&
+           std::abs(pixel.b - expected.b) <= kTolerance;
+}
+
+/// The offerwall's page.
+bool isPaper(Color pixel) {
+    return isNear(pixel, {255, 248, 236});
+}
+
 std::string portrait(int costume) {
     return fmt::format("ranking_char_{}.png", costume);
 }
@@ -611,16 +623,10 @@ TEST_F(StoreTest, EveryOffersTextsCanBeReadAndStayBetweenItsIconAndItsButton) {
 
 // Wherever the list stands, a row's texts and its button have nothing but the page's paper between them.
 TEST_F(StoreTest, TheRowsStandOnPlainPaper) {
-    constexpr Color kPaper{255, 248, 236};
     constexpr int kOffers = 40;
     constexpr float kRowHeight = 102;
     // The row's line lies along its bottom; a unit more on each edge is left to the filtering.
     constexpr float kLine = 2;
-    constexpr int kTolerance = 3;
-    const auto isPaper = [&](Color pixel) {
-        return std::abs(pixel.r - kPaper.r) <= kTolerance && std::abs(pixel.g - kPaper.g) <= kTolerance &&
-               std::abs(pixel.b - kPaper.b) <= kTolerance;
-    };
 
     for (const Size frame : {kFrames[0], kFrames[2]}) {
         SCOPED_TRACE(frame.height);
@@ -688,6 +694,67 @@ TEST_F(StoreTest, AnEmptyOfferwallShowsAPictureAboveItsText) {
         EXPECT_GT(picture.minY(), text.maxY());
         EXPECT_LT(picture.maxY(), game.director().view().visibleSize().height - 109)
             << "under the notice's rule";
+    }
+}
+
+// Whatever the screen's shape, the page is paper from its notice down to its foot, which stands on the
+// screen's bottom and draws over the list, so that the lowest rows in sight go under its edge.
+TEST_F(StoreTest, TheOfferwallsPaperReachesItsFootOnTheScreensBottomAndTheRowsGoUnderIt) {
+    constexpr auto kFoot = "images/vqoffer/vqoffer_footer.png";
+    constexpr float kListBottom = 126;
+    constexpr float kRule = 109;
+    // Where no row has anything to draw.
+    constexpr float kMargin = 3;
+    // The foot's edge is even all along for this depth, past a unit left to the filtering.
+    constexpr float kEdge = 10;
+    for (const Size frame : {kFrames[0], kFrames[2], Size{904, 2316}, Size{400, 1200}}) {
+        for (const int offers : {40, 0}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {} offers", frame.width, frame.height, offers));
+            enterWithOffers(
+                offers, [](const std::string&) { return MORVANE_FIXTURES "/catalog/icon_crate.png"; }, {},
+                frame);
+            openOfferwall();
+            ASSERT_EQ(game.showsText(kNoOffers), offers == 0);
+            const Image shot = game.director().screenshot();
+            const float perUnit = game.director().view().pixelsPerUnit();
+            const float height = game.director().view().visibleSize().height;
+            const auto rowAt = [&](float y) { return static_cast<int>(shot.height() - y * perUnit); };
+            const int margin = static_cast<int>(kMargin * perUnit);
+
+            int stains = 0;
+            for (int y = rowAt(height - kRule - 1); y < rowAt(kListBottom + 1); ++y)
+                stains += !isPaper(shot.pixel(margin, y));
+            EXPECT_EQ(stains, 0) << "paper from the notice's rule down to the foot";
+            EXPECT_TRUE(isPaper(shot.pixel(shot.width() / 2, shot.height() - 1))) << "the foot is paper too";
+
+            ASSERT_TRUE(game.shows(kFoot));
+            const Rect foot = inScene(*game.sprite(kFoot));
+            EXPECT_FLOAT_EQ(foot.minY(), 0);
+            EXPECT_FLOAT_EQ(foot.maxY(), kListBottom);
+            EXPECT_LE(foot.minX(), 0);
+            EXPECT_GE(foot.maxX(), shot.width() / perUnit);
+            if (offers == 0) continue;
+
+            const VQTableView* list = game.all<VQTableView>().at(0);
+            EXPECT_FLOAT_EQ(inScene(*list).minY(), kListBottom);
+            const std::vector<Node*> drawn = game.all<Node>();
+            EXPECT_GT(std::ranges::find(drawn, game.sprite(kFoot)), std::ranges::find(drawn, list))
+                << "the foot draws over the list";
+            float lowest = height;
+            for (const VQSpriteImageDown* icon : game.all<VQSpriteImageDown>())
+                lowest = std::min(lowest, rowOf(*icon).cell.toScene()({0, 0}).y);
+            EXPECT_LT(lowest, kListBottom - kEdge) << "a row runs on under the foot";
+            // Nothing of that row shows there: the foot's edge runs on whole across it.
+            int bare = 0;
+            int shown = 0;
+            for (int y = rowAt(kListBottom - 1); y < rowAt(kListBottom - kEdge); ++y) {
+                const Color edge = shot.pixel(margin, y);
+                bare += isPaper(edge);
+                for (int x = 0; x < shot.width(); ++x) shown += !isNear(shot.pixel(x, y), edge);
+            }
+            EXPECT_EQ(bare, 0) << "the foot's edge, not bare paper";
+            EXPECT_EQ(shown, 0) << "of the row under the foot's edge";
+        }
     }
 }
 
