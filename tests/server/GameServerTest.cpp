@@ -5,6 +5,7 @@
 #include <json/reader.h>
 
 #include <spawn.h>
+#include <sqlite3.h>
 
 #include <climits>
 #include <fstream>
@@ -14,7 +15,27 @@
 
 #include "server/Accounts.h"
 #include "server/Database.h"
+#include "tests/support/PassedOn.h"
 #include "tests/support/ScratchFolder.h"
+
+namespace {
+std::atomic<bool> rollbacksFail = false, waitingFails = false;
+}  // namespace
+
+// Stand in front of the library's, to make them fail when a test asks.
+
+extern "C" int sqlite3_exec(sqlite3* connection, const char* sql, int (*callback)(void*, int, char**, char**),
+                            void* argument, char** error) {
+    static auto* const next = passedOn<decltype(sqlite3_exec)>("sqlite3_exec");
+    return rollbacksFail && std::string_view(sql) == "ROLLBACK"
+               ? SQLITE_IOERR
+               : next(connection, sql, callback, argument, error);
+}
+
+extern "C" int sqlite3_busy_timeout(sqlite3* connection, int milliseconds) {
+    static auto* const next = passedOn<decltype(sqlite3_busy_timeout)>("sqlite3_busy_timeout");
+    return waitingFails ? SQLITE_MISUSE : next(connection, milliseconds);
+}
 
 namespace server {
 namespace {
@@ -210,6 +231,36 @@ TEST_F(GameServerTest, ACatalogsPicturesAreServedAsWhatTheyAre) {
 TEST_F(GameServerTest, APortInUseIsRefused) {
     options.port = std::stoi(running->url().substr(running->url().rfind(':') + 1));
     EXPECT_THROW(GameServer{options}, std::runtime_error);
+}
+
+TEST_F(GameServerTest, WhatCannotBeSetUpStopsTheStart) {
+    running.reset();
+    const std::pair<std::atomic<bool>*, std::string> failures[] = {
+        {&waitingFails, "cannot use the database " + options.database.string()},
+    };
+    for (const auto& [failing, complaint] : failures) {
+        *failing = true;
+        EXPECT_THAT(startError(), HasSubstr(complaint));
+        *failing = false;
+    }
+    EXPECT_EQ(startError(), "it started");
+}
+
+TEST_F(GameServerTest, ARollbackThatFailsCostsOnlyItsOwnRequest) {
+    rollbacksFail = true;
+    EXPECT_EQ(ask("UpdateCoinContinue", "me")["result"], -100);
+    rollbacksFail = false;
+    EXPECT_EQ(ask("UpdateCoin", "me", field("Coin", "5"))["result"], 1);
+    EXPECT_EQ(ask("MorvaneMemberInfo", "me")["Coin"], 5);
+}
+
+TEST_F(GameServerTest, ANumberTheGameCannotHoldIsAnErrorAndNotAnotherNumber) {
+    ask("UpdateCoin", "me", field("Coin", "5"));
+    Database(options.database).run("UPDATE members SET coins = coins + 4294967296");
+    const auto response =
+        client().Post("/Game/Morvane/MorvaneMemberInfo.jsp", field("MemberID", "me").substr(1),
+                      "application/x-www-form-urlencoded; charset=utf-8");
+    EXPECT_EQ(response->status, 500);
 }
 
 /// The server program on a database, to be killed with SIGKILL.
