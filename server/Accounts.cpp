@@ -39,7 +39,9 @@ Accounts::Accounts(const std::filesystem::path& file) try : database_(file) {
     if (database_.run("PRAGMA application_id").number(0) != kApplicationId) {
         throw std::runtime_error("it is not a Morvane database");
     }
-    database_.run("PRAGMA journal_mode = WAL");
+    if (database_.run("PRAGMA journal_mode = WAL").text(0) != "wal") {
+        throw std::runtime_error("it cannot keep a write-ahead log");
+    }
 } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("cannot use the database {}: {}", file.string(), error.what()));
 }

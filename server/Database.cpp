@@ -1,8 +1,10 @@
 #include "server/Database.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace server {
 namespace {
@@ -30,7 +32,10 @@ void Database::Rows::next() {
 }
 
 int Database::Rows::number(int column) const {
-    return sqlite3_column_int(statement_.get(), column);
+    const sqlite3_int64 number = sqlite3_column_int64(statement_.get(), column);
+    if (!std::in_range<int>(number))
+        throw std::runtime_error(fmt::format("{} does not fit in 32 bits", number));
+    return static_cast<int>(number);
 }
 
 std::string Database::Rows::text(int column) const {
@@ -44,22 +49,32 @@ Database::Transaction::Transaction(Database& database) : database_(database) {
 
 Database::Transaction::~Transaction() {
     sqlite3* connection = database_.connection_.get();
-    if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!connection || sqlite3_get_autocommit(connection)) return;
+    if (sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    // Left inside the transaction, the connection would refuse every later one.
+    fmt::print(stderr, "server: cannot roll back: {}\n", sqlite3_errmsg(connection));
+    database_.connection_.reset();
 }
 
 void Database::Transaction::commit() {
     database_.run("COMMIT");
 }
 
-Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file)
+    : file_(std::filesystem::absolute(file)), connection_(nullptr, sqlite3_close_v2) {
+    open();
+}
+
+void Database::open() {
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open(std::filesystem::absolute(file).c_str(), &connection);
+    const int status = sqlite3_open(file_.c_str(), &connection);
     connection_.reset(connection);
     check(status);
-    sqlite3_busy_timeout(connection, kBusyMilliseconds);
+    check(sqlite3_busy_timeout(connection, kBusyMilliseconds));
 }
 
 Database::Rows Database::run(const char* sql, Parameters parameters) {
+    if (!connection_) open();
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
     Rows rows(statement);

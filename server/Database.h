@@ -23,6 +23,7 @@ public:
         /// False once the rows have run out.
         explicit operator bool() const { return hasRow_; }
         void next();
+        /// Throws std::runtime_error for a number that does not fit in an int.
         int number(int column) const;
         std::string text(int column) const;
 
@@ -34,7 +35,8 @@ public:
         bool hasRow_ = false;
     };
 
-    /// Holds the write lock, and rolls back unless it is committed.
+    /// Holds the write lock, and rolls back unless it is committed. If the rollback fails, the connection
+    /// is closed, which rolls back, and the next statement opens it again.
     class Transaction {
     public:
         explicit Transaction(Database& database);
@@ -53,6 +55,9 @@ public:
     Rows run(const char* sql, Parameters parameters = {});
 
 private:
+    void open();
+
+    std::filesystem::path file_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 

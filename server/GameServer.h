@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,14 +15,16 @@ struct Options {
     std::string alphabet{VQBase64::kDefaultAlphabet};
     std::string address = "127.0.0.1";
     int port = 0;  ///< 0 takes any free one.
+    /// How long a client has from connecting to its whole request, so that slow ones cannot pile up.
+    std::chrono::milliseconds patience = std::chrono::seconds(10);
 };
 
-/// The game server, answering on threads of its own for as long as the object lives.
+/// The game server, answering on a few threads of its own for as long as the object lives.
 /// The protocol has no login and no receipts, so it believes its clients: keep it off the open internet.
 class GameServer {
 public:
-    /// Throws std::runtime_error, worded for the user, for a damaged database, a bad catalog or a port
-    /// that cannot be had, and std::invalid_argument for a bad alphabet.
+    /// Throws std::runtime_error, worded for the user, for a damaged database, a bad catalog, a port that
+    /// cannot be had or threads that cannot be started, and std::invalid_argument for a bad alphabet.
     explicit GameServer(const Options& options);
     ~GameServer();
 

@@ -1,10 +1,15 @@
 #include "server/GameServer.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <json/reader.h>
 
+#include <netinet/in.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
 
 #include <climits>
 #include <fstream>
@@ -14,12 +19,44 @@
 
 #include "server/Accounts.h"
 #include "server/Database.h"
+#include "tests/support/PassedOn.h"
+#include "tests/support/Resident.h"
 #include "tests/support/ScratchFolder.h"
+
+namespace {
+std::atomic<bool> rollbacksFail = false, listeningFails = false, waitingFails = false;
+}  // namespace
+
+// Stand in front of the library's and the system's, to make them fail when a test asks.
+
+extern "C" int sqlite3_exec(sqlite3* connection, const char* sql, int (*callback)(void*, int, char**, char**),
+                            void* argument, char** error) {
+    static auto* const next = passedOn<decltype(sqlite3_exec)>("sqlite3_exec");
+    return rollbacksFail && std::string_view(sql) == "ROLLBACK"
+               ? SQLITE_IOERR
+               : next(connection, sql, callback, argument, error);
+}
+
+extern "C" int sqlite3_busy_timeout(sqlite3* connection, int milliseconds) {
+    static auto* const next = passedOn<decltype(sqlite3_busy_timeout)>("sqlite3_busy_timeout");
+    return waitingFails ? SQLITE_MISUSE : next(connection, milliseconds);
+}
+
+extern "C" int listen(int socket, int backlog) noexcept {
+    static auto* const next = passedOn<decltype(listen)>("listen");
+    if (!listeningFails) return next(socket, backlog);
+    errno = EADDRINUSE;
+    return -1;
+}
 
 namespace server {
 namespace {
+using namespace std::chrono_literals;
 using std::to_string;
 using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr size_t kMiB = 1 << 20;
 
 std::string field(const std::string& key, const std::string& value) {
     return "&" + key + "=" + VQBase64().Base64Encode(value);
@@ -29,9 +66,63 @@ std::string contentsOf(const std::filesystem::path& file) {
     return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
 }
 
+/// A client on a socket of its own, free to send what it likes. It gives up after 20 s of silence.
+class RawClient {
+public:
+    explicit RawClient(int port) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+        const timeval patience{.tv_sec = 20};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        const sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("cannot connect");
+    }
+    RawClient(const RawClient&) = delete;
+    ~RawClient() { close(socket_); }
+
+    /// False once the server has closed the line.
+    bool send(std::string_view bytes) {
+        for (ssize_t sent = 0; !bytes.empty(); bytes.remove_prefix(sent)) {
+            sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return false;
+        }
+        return true;
+    }
+
+    /// Everything that the server sends until it closes the line.
+    std::string reply() {
+        std::string bytes;
+        char buffer[4096];
+        for (ssize_t count; (count = recv(socket_, buffer, sizeof buffer, 0)) > 0;)
+            bytes.append(buffer, count);
+        return bytes;
+    }
+
+    /// Whether the server has closed the line, or does within the time.
+    bool isClosed(std::chrono::milliseconds wait = 0ms) {
+        pollfd state{.fd = socket_, .events = POLLIN};
+        char byte;
+        return poll(&state, 1, wait.count()) == 1 && recv(socket_, &byte, 1, MSG_PEEK) <= 0;
+    }
+
+private:
+    int socket_;
+};
+
 class GameServerTest : public testing::Test {
 protected:
     httplib::Client client() { return httplib::Client(running->url().substr(0, running->url().size() - 1)); }
+
+    int port() const { return std::stoi(running->url().substr(running->url().rfind(':') + 1)); }
+
+    /// The status line of the server's reply to the bytes.
+    std::string statusOf(const std::string& request) {
+        RawClient line(port());
+        line.send(request);
+        const std::string reply = line.reply();
+        return reply.substr(0, reply.find("\r\n"));
+    }
 
     Json::Value post(const std::string& path, const std::string& body) {
         Json::Value reply;
@@ -208,8 +299,140 @@ TEST_F(GameServerTest, ACatalogsPicturesAreServedAsWhatTheyAre) {
 }
 
 TEST_F(GameServerTest, APortInUseIsRefused) {
-    options.port = std::stoi(running->url().substr(running->url().rfind(':') + 1));
+    options.port = port();
     EXPECT_THROW(GameServer{options}, std::runtime_error);
+}
+
+TEST_F(GameServerTest, WhatCannotBeSetUpStopsTheStart) {
+    running.reset();
+    const std::pair<std::atomic<bool>*, std::string> failures[] = {
+        {&listeningFails, "cannot listen on 127.0.0.1, port 0: listen: Address already in use"},
+        {&waitingFails, "cannot use the database " + options.database.string()},
+    };
+    for (const auto& [failing, complaint] : failures) {
+        *failing = true;
+        EXPECT_THAT(startError(), HasSubstr(complaint));
+        *failing = false;
+    }
+    EXPECT_EQ(startError(), "it started");
+}
+
+TEST_F(GameServerTest, ARollbackThatFailsCostsOnlyItsOwnRequest) {
+    rollbacksFail = true;
+    EXPECT_EQ(ask("UpdateCoinContinue", "me")["result"], -100);
+    rollbacksFail = false;
+    EXPECT_EQ(ask("UpdateCoin", "me", field("Coin", "5"))["result"], 1);
+    EXPECT_EQ(ask("MorvaneMemberInfo", "me")["Coin"], 5);
+}
+
+TEST_F(GameServerTest, ANumberTheGameCannotHoldIsAnErrorAndNotAnotherNumber) {
+    ask("UpdateCoin", "me", field("Coin", "5"));
+    Database(options.database).run("UPDATE members SET coins = coins + 4294967296");
+    const auto response =
+        client().Post("/Game/Morvane/MorvaneMemberInfo.jsp", field("MemberID", "me").substr(1),
+                      "application/x-www-form-urlencoded; charset=utf-8");
+    EXPECT_EQ(response->status, 500);
+}
+
+TEST_F(GameServerTest, AHeadPastItsLimitsIsTurnedDown) {
+    const auto requestLine = [](size_t length) {
+        return "GET /" + std::string(length - std::string_view("GET / HTTP/1.1").size(), 'a') +
+               " HTTP/1.1\r\n";
+    };
+    // Each header section here ends in the blank line that counts with it.
+    const auto headers = [](size_t length) {
+        const std::string host = "Host: x\r\n";
+        return host + "X-Fill: " +
+               std::string(length - host.size() - std::string_view("X-Fill: \r\n\r\n").size(), 'f') +
+               "\r\n\r\n";
+    };
+    const auto fields = [](int count) {
+        std::string section;
+        for (int field = 0; field < count; ++field) section += "X-" + to_string(field) + ": y\r\n";
+        return section + "\r\n";
+    };
+    const std::pair<std::string, const char*> requests[] = {
+        {requestLine(8 << 10) + "\r\n", "HTTP/1.1 404 Not Found"},
+        {requestLine((8 << 10) + 1) + "\r\n", "HTTP/1.1 414 URI Too Long"},
+        {"GET / HTTP/1.1\r\n" + headers(16 << 10), "HTTP/1.1 404 Not Found"},
+        {"GET / HTTP/1.1\r\n" + headers((16 << 10) + 1), "HTTP/1.1 431 Request Header Fields Too Large"},
+        {"GET / HTTP/1.1\r\n" + fields(100), "HTTP/1.1 404 Not Found"},
+        {"GET / HTTP/1.1\r\n" + fields(101), "HTTP/1.1 431 Request Header Fields Too Large"},
+    };
+    for (const auto& [request, status] : requests) EXPECT_EQ(statusOf(request), status) << request.size();
+}
+
+// Those answered from the head alone are sent without their bodies, which the server does not read.
+TEST_F(GameServerTest, ABodyPastTheCapIsRefusedHoweverItComes) {
+    const std::string post = "POST /Apps/AppsNum.jsp HTTP/1.1\r\n";
+    const auto chunked = [&](size_t size) {
+        return post + "Transfer-Encoding: chunked\r\n\r\n" + fmt::format("{:x}\r\n", size) +
+               std::string(size, 'x') + "\r\n0\r\n\r\n";
+    };
+    const std::pair<std::string, const char*> requests[] = {
+        {post + "Content-Length: 65537\r\n\r\n", "HTTP/1.1 413"},
+        {chunked((64 << 10) + 1), "HTTP/1.1 400"},
+        {chunked(64 << 10), "HTTP/1.1 200"},
+        {post + "\r\n", "HTTP/1.1 400"},
+        {post + "Content-Type: multipart/form-data; boundary=B\r\nContent-Length: 99999\r\n\r\n",
+         "HTTP/1.1 200"},
+    };
+    for (const auto& [request, status] : requests)
+        EXPECT_THAT(statusOf(request), StartsWith(status)) << request;
+}
+
+TEST_F(GameServerTest, AHeadThatNeverEndsIsCutOffWithoutTakingMemory) {
+    constexpr size_t kFlood = 32 * kMiB;
+    std::string headerLines;
+    while (headerLines.size() < 64 << 10) headerLines += "X-a: b\r\n";
+    const std::tuple<const char*, std::string, const char*> floods[] = {
+        {"GET /", std::string(64 << 10, 'a'), "HTTP/1.1 414 URI Too Long"},
+        {"GET / HTTP/1.1\r\n", headerLines, "HTTP/1.1 431 Request Header Fields Too Large"},
+    };
+    for (const auto& [start, more, status] : floods) {
+        forgetResidentPeak();
+        const long before = residentKib("VmRSS");
+        RawClient line(port());
+        size_t sent = 0;
+        for (bool open = line.send(start); open && sent < kFlood; sent += more.size()) open = line.send(more);
+        EXPECT_LT(sent, kFlood) << start;
+        EXPECT_LT(residentKib("VmHWM") - before, 4 << 10) << start;
+        // The reply may be lost to the reset of a line that was still sending.
+        const std::string reply = line.reply();
+        EXPECT_THAT(reply, testing::AnyOf("", StartsWith(status)));
+        EXPECT_EQ(ask("MorvaneMemberInfo", "me")["result"], 1);
+    }
+}
+
+// Each slow client sends a byte of its head each tenth of a second, which the server reads as it comes.
+TEST_F(GameServerTest, SlowClientsHoldNoOneElseUp) {
+    std::vector<std::unique_ptr<RawClient>> slowClients;
+    for (int count = 0; count < 64; ++count) slowClients.push_back(std::make_unique<RawClient>(port()));
+    const std::string head = "POST /Apps/AppsNum.jsp HTTP/1.1\r\nHost: slow\r\nContent-Length: 0\r\n\r\n";
+    auto slowest = std::chrono::steady_clock::duration::zero();
+    for (const char byte : head.substr(0, 40)) {
+        for (const auto& slowClient : slowClients) slowClient->send({&byte, 1});
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(post("/Apps/AppsNum.jsp", "")["result"], 1);
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_LT(slowest, 1s);
+}
+
+TEST_F(GameServerTest, AClientThatTakesTooLongOverItsRequestIsCutOff) {
+    options.patience = 300ms;
+    running.emplace(options);
+    for (const std::string start : {"POST /Apps/AppsNum.jsp HTTP/1.1\r\nX-Slow: ",
+                                    "POST /Apps/AppsNum.jsp HTTP/1.1\r\nContent-Length: 1000\r\n\r\n"}) {
+        RawClient line(port());
+        line.send(start);
+        const auto begin = std::chrono::steady_clock::now();
+        // The server's own patience with a silent line is a second.
+        while (!line.isClosed(50ms) && std::chrono::steady_clock::now() - begin < 20s) line.send("s");
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, 5s) << start;
+        EXPECT_EQ(line.reply(), "");
+    }
 }
 
 /// The server program on a database, to be killed with SIGKILL.
