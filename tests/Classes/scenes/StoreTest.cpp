@@ -793,3 +793,14 @@ TEST_F(StoreTest, IconsThatHaveShownShowAgainAtOnceAsTheirRowsComeBack) {
 }
 
 }  // namespace
+
+// On a screen taller than the store's picture, its wall goes on up to the top bar.
+TEST_F(StoreTest, TheWallGoesOnUpToTheTopBarOnEveryShapeOfScreen) {
+    for (const Size frame : {kFrames[0], kFrames[1], kFrames[2], Size{904, 2316}, Size{400, 1200}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.width, frame.height));
+        game.restart({.frame = frame, .catalog = game.options().catalog});
+        enterWith(0);
+        const Shot shot(game.director());
+        EXPECT_EQ(shot.blackBetween(0, inScene(*game.sprite("store_coin_back_bg.png")).minY()), 0);
+    }
+}
