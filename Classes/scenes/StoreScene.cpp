@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "framework/AppManager.h"
+#include "framework/Backdrop.h"
 #include "framework/Sounds.h"
 #include "framework/Spinner.h"
 #include "framework/VQUtils.h"
@@ -30,7 +31,9 @@ Scene* StoreScene::createScene() {
 void StoreScene::init() {
     VQEnvironment::getInstance()->setCurSceneScreen(SCREEN_STORE);
     spinner_ = Spinner::addTo(*this);
-    add(Sprite::create("images/store/store_bg.png"), {.at = Vec2{width() / 2, 0}, .anchor = anchor::kBottom});
+    Sprite* backdrop = add(Sprite::create("images/store/store_bg.png"),
+                           {.at = Vec2{width() / 2, 0}, .anchor = anchor::kBottom});
+    continueUpward(*backdrop, "images/store/store_wall.png", height());
     addTopBar();
     addCounter();
 }

@@ -1,6 +1,7 @@
 #include "scenes/lobby/TitlePanel.h"
 
 #include "engine/actions/Actions.h"
+#include "framework/Backdrop.h"
 #include "framework/VQEnvironment.h"
 #include "scenes/lobby/Clicking.h"
 
@@ -58,16 +59,17 @@ TitlePanel::TitlePanel(float wallTop, std::function<void()> onPlay) {
 }
 
 void TitlePanel::addSkies(float wallTop) {
-    const auto addSky = [&](const char* picture, int opacity) {
-        Sprite* sky = add(Sprite::create(picture),
+    const auto addSky = [&](const std::string& picture, int opacity) {
+        Sprite* sky = add(Sprite::create(picture + ".png"),
                           {.at = Vec2{width() / 2, wallTop}, .anchor = anchor::kBottom, .opacity = opacity});
         sky->setCascadesOpacity(true);
+        continueUpward(*sky, picture + "_above.png", height());
         sky->run(forever(delay(kSkyHoldSeconds), fadeTo(kSkyFadeSeconds, 255 - opacity),
                          delay(kSkyHoldSeconds), fadeTo(kSkyFadeSeconds, opacity)));
         return sky;
     };
-    Sprite* dusk = addSky("main_top_bg1.png", 255);
-    Sprite* night = addSky("main_top_bg2.png", 0);
+    Sprite* dusk = addSky("main_top_bg1", 255);
+    Sprite* night = addSky("main_top_bg2", 0);
 
     // The skies are larger than most screens, whose top right corner is here in their space.
     const Vec2 corner = size().pointAt(anchor::kTopRight) - night->boundingBox().origin;

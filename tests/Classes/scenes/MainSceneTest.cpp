@@ -10,6 +10,7 @@
 #include "tests/Classes/scenes/LaunchFixture.h"
 #include "tests/support/FittedNames.h"
 #include "tests/support/LongCatalog.h"
+#include "tests/support/Pixels.h"
 
 using namespace engine;
 
@@ -270,6 +271,38 @@ TEST_F(MainSceneTest, TheSkiesTakeTurnsAndTheCloudsKeepComing) {
     for (const char* cloud : {"main_cloud1.png", "main_cloud2.png"}) {
         ASSERT_TRUE(game.shows(cloud));
         EXPECT_TRUE(game.screen<MainScene>()->contains(Driver::middleOf(*game.sprite(cloud)))) << cloud;
+    }
+}
+
+// However tall the screen, the dusk and the night sky each reach its top, going on there without a seam.
+TEST_F(MainSceneTest, EachSkyReachesTheTopOfEveryShapeOfScreen) {
+    constexpr auto kDusk = "main_top_bg1.png";
+    constexpr auto kNight = "main_top_bg2.png";
+    // Where the pictures that carry a sky on upward have no stars.
+    constexpr float kPlainJoin = 4;
+    for (const Size frame : {kFrames[0], kFrames[1], kFrames[2], Size{904, 2316}, Size{400, 1200}}) {
+        openLobby({.frame = frame});
+        for (const auto& [sky, other] : {std::pair{kDusk, kNight}, std::pair{kNight, kDusk}}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {}", frame.width, frame.height, sky));
+            ASSERT_TRUE(game.waitUntil([&] { return !game.shows(other); }));
+            ASSERT_TRUE(game.shows(sky));
+            const Shot shot(game.director());
+            const float height = game.director().view().visibleSize().height;
+            const Rect picture = game.sprite(sky)->toScene().bounds({{}, game.sprite(sky)->size()});
+            EXPECT_EQ(shot.blackBetween(picture.minY(), height), 0);
+            if (picture.maxY() >= height) continue;
+            // The title may stand across it.
+            const Sprite* title = game.sprite("main_title_img.png");
+            const Rect spanned = title->toScene().bounds({{}, title->size()});
+            int seams = 0;
+            for (int x = 0; x < shot.image.width(); ++x) {
+                const float unitsIn = x / shot.perUnit;
+                if (spanned.minX() <= unitsIn && unitsIn <= spanned.maxX()) continue;
+                seams += !isNear(shot.image.pixel(x, shot.rowAt(picture.maxY() + kPlainJoin)),
+                                 shot.image.pixel(x, shot.rowAt(picture.maxY() - kPlainJoin)));
+            }
+            EXPECT_EQ(seams, 0) << "the same colour either side of the sky's top edge";
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "tests/support/FittedNames.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LongCatalog.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/ScriptedPeer.h"
 
 using namespace engine;
@@ -46,13 +47,6 @@ constexpr auto kSailing = "돛단배 여행 (설치형)";
 
 Rect inScene(const Node& node) {
     return node.toScene().bounds({{}, node.size()});
-}
-
-/// Whether two pixels differ by no more than the filtering can make them.
-bool isNear(Color pixel, Color expected) {
-    constexpr int kTolerance = 3;
-    return std::abs(pixel.r - expected.r) <= kTolerance && std::abs(pixel.g - expected.g) <= kTolerance &&
-           std::abs(pixel.b - expected.b) <= kTolerance;
 }
 
 /// The offerwall's page.
@@ -799,3 +793,14 @@ TEST_F(StoreTest, IconsThatHaveShownShowAgainAtOnceAsTheirRowsComeBack) {
 }
 
 }  // namespace
+
+// On a screen taller than the store's picture, its wall goes on up to the top bar.
+TEST_F(StoreTest, TheWallGoesOnUpToTheTopBarOnEveryShapeOfScreen) {
+    for (const Size frame : {kFrames[0], kFrames[1], kFrames[2], Size{904, 2316}, Size{400, 1200}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.width, frame.height));
+        game.restart({.frame = frame, .catalog = game.options().catalog});
+        enterWith(0);
+        const Shot shot(game.director());
+        EXPECT_EQ(shot.blackBetween(0, inScene(*game.sprite("store_coin_back_bg.png")).minY()), 0);
+    }
+}
