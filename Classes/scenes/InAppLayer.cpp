@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "framework/AppManager.h"
+#include "framework/Backdrop.h"
 #include "framework/VQEnvironment.h"
 
 using namespace engine;
@@ -23,7 +24,9 @@ float gapBetweenPacks() {
 InAppLayer::InAppLayer() : StoreOverlay(kDimming) {}
 
 void InAppLayer::init() {
-    add(Sprite::create("shop_coin_bg.png"), {.at = screen::centre()});
+    Sprite* vault = add(Sprite::create("shop_coin_bg.png"), {.at = screen::centre()});
+    continueUpward(*vault, "shop_coin_bg_above.png", height());
+    continueDownward(*vault, "shop_coin_bg_below.png", 0);
     Sprite* title = add(Sprite::create("shop_coin_shop_img.png"));
     title->setPosition({width() / 2, height() - title->height() / 2 - 14});
 

@@ -804,3 +804,24 @@ TEST_F(StoreTest, TheWallGoesOnUpToTheTopBarOnEveryShapeOfScreen) {
         EXPECT_EQ(shot.blackBetween(0, inScene(*game.sprite("store_coin_back_bg.png")).minY()), 0);
     }
 }
+
+// On a screen taller than the vault, its plates go on up to the top and its hoard down to the bottom, so that
+// nothing of the store shows around the coin shop.
+TEST_F(StoreTest, TheCoinShopsVaultCoversEveryShapeOfScreen) {
+    for (const Size frame : {kFrames[0], kFrames[1], kFrames[2], Size{904, 2316}, Size{400, 1200}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.width, frame.height));
+        game.restart({.frame = frame, .catalog = game.options().catalog});
+        enterWith(0);
+        game.tap(kCoinShop);
+        Rect vault = inScene(*game.sprite("shop_coin_bg.png"));
+        float bottom = vault.minY(), top = vault.maxY();
+        for (const char* piece : {"shop_coin_bg_above.png", "shop_coin_bg_below.png"}) {
+            for (const Sprite* sprite : game.sprites(piece)) {
+                bottom = std::min(bottom, inScene(*sprite).minY());
+                top = std::max(top, inScene(*sprite).maxY());
+            }
+        }
+        EXPECT_LE(bottom, 0);
+        EXPECT_GE(top, game.director().runningScene()->height());
+    }
+}
