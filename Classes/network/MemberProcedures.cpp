@@ -36,25 +36,33 @@ void Sp_A_MorvaneInfo::execute() {
 }
 
 void Sp_A_MorvaneInfo::succeed(const Reply& reply) {
-    write(MemberInfo::adType1, reply.number("Ad_Type", 2));
-    write(MemberInfo::adType2, reply.number("Ad_Type2", 4));
-    write(MemberInfo::adTypeTime, reply.number("Ad_Type_Time", 30));
-    write(MemberInfo::adTypeTime2, reply.number("Ad_Type_Time2", 30));
-    write(MemberInfo::startTime, reply.number("StartTime"));
-    write(MemberInfo::endTime, reply.number("EndTime", 8));
-    write(MemberInfo::ironManPercent, reply.number("IronManPercent", 1));
-    write(MemberInfo::Full_Banner_Show_Cnt, reply.number("Full_Banner_Show_Cnt", 5));
-    write(MemberInfo::Adpopcorn_IsVisible, reply.number("Adpopcorn_IsVisible"));
-    write(MemberInfo::Ad_Offer_Order, reply.number("Ad_Offer_Order"));
-    write(MemberInfo::AdSync_IsVisible, reply.number("AdSync_IsVisible"));
-    write(MemberInfo::IsUpdateDirect, reply.number("IsUpdateDirect"));
-    write(MemberInfo::App_Version, reply.number("App_Version"));
-    write(MemberInfo::NickNameChangeCoin, reply.number("NickNameChangeCoin", 30));
-    write(MemberInfo::Joystic_Pos, reply.number("Joystic_Pos"));
-    write(MemberInfo::IsShow_Adsync, reply.number("IsShow_Adsync"));
+    // The server's numbers, each with what holds where it leaves one out.
+    const struct {
+        int& holder;
+        const char* key;
+        int fallback = 0;
+    } numbers[] = {
+        {MemberInfo::adType1, "Ad_Type", 2},
+        {MemberInfo::adType2, "Ad_Type2", 4},
+        {MemberInfo::adTypeTime, "Ad_Type_Time", 30},
+        {MemberInfo::adTypeTime2, "Ad_Type_Time2", 30},
+        {MemberInfo::startTime, "StartTime"},
+        {MemberInfo::endTime, "EndTime", 8},
+        {MemberInfo::ironManPercent, "IronManPercent", 1},
+        {MemberInfo::Full_Banner_Show_Cnt, "Full_Banner_Show_Cnt", 5},
+        {MemberInfo::Adpopcorn_IsVisible, "Adpopcorn_IsVisible"},
+        {MemberInfo::Ad_Offer_Order, "Ad_Offer_Order"},
+        {MemberInfo::AdSync_IsVisible, "AdSync_IsVisible"},
+        {MemberInfo::IsUpdateDirect, "IsUpdateDirect"},
+        {MemberInfo::App_Version, "App_Version"},
+        {MemberInfo::NickNameChangeCoin, "NickNameChangeCoin", 30},
+        {MemberInfo::Joystic_Pos, "Joystic_Pos"},
+        {MemberInfo::IsShow_Adsync, "IsShow_Adsync"},
+        {MemberInfo::IsShowOffer, "IsShowOffer"},
+        {MemberInfo::VQOfferwallPrice, "VQOfferwallPrice"},
+    };
+    for (const auto& [holder, key, fallback] : numbers) write(holder, reply.number(key, fallback));
     write(MemberInfo::AppStoreLinkUrl, reply.text("AppStoreLinkUrl"));
-    write(MemberInfo::IsShowOffer, reply.number("IsShowOffer"));
-    write(MemberInfo::VQOfferwallPrice, reply.number("VQOfferwallPrice"));
     write(MemberInfo::MemberTable, reply.text("MemberTable"));
     tell(&Sp_A_MorvaneInfoDelegate::onSp_A_MorvaneInfoSuccess);
 }
